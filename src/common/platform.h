@@ -1,0 +1,40 @@
+#pragma once
+
+#include "systemaccess.h"
+
+#include <string>
+
+namespace numbrook {
+
+// Everything the program asks of the world outside its own memory, so that
+// tests can stand in for it: the clock, the random source, the beep, message
+// boxes, web addresses, other programs and the end of the run.
+class Platform : public SystemAccess {
+public:
+    // The time of day as "hh:mm:ss" on a 24-hour clock.
+    virtual std::string timeOfDay() = 0;
+
+    // The random source: reseeding mixes the seed into the current state
+    // rather than restarting the sequence.
+    virtual void reseedRandom(int seed) = 0;
+    // A uniform value with 0 <= r < 1.
+    virtual float nextRandom() = 0;
+
+    virtual void beep() = 0;
+    // A modal message box with a single OK button.
+    virtual void showMessage(const std::string& title, const std::string& text) = 0;
+    // Hands a web address to the user's default program; the outcome is not looked at.
+    virtual void openAddress(const std::string& address) = 0;
+
+    // Ends the program at once: no further handler runs and nothing is saved.
+    // The real implementation never returns; a test implementation throws
+    // ProgramEnded so that the handler stops where the program would have.
+    [[noreturn]] virtual void endProgram(int exitCode) = 0;
+};
+
+// Thrown by a test platform's endProgram to stop the running handler.
+struct ProgramEnded {
+    int exitCode = 0;
+};
+
+} // namespace numbrook
