@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform.h"
+#include "windowmanager.h"
+
+#include <QString>
+
+namespace numbrook {
+
+inline constexpr char kProgramName[] = "Numbrook";
+
+// What every window of a run shares: the platform, the folder the program
+// and its data files live in, the application title and the child windows.
+struct AppContext {
+    AppContext(Platform& platform, QString programDir)
+        : platform(platform), programDir(std::move(programDir))
+    {
+    }
+    AppContext(const AppContext&) = delete;
+    AppContext& operator=(const AppContext&) = delete;
+
+    Platform& platform;
+    QString programDir;
+    // Set when the main window loads; from then on the title of every message box.
+    QString applicationTitle;
+    WindowManager windows;
+
+    QString messageTitle() const
+    {
+        return applicationTitle.isEmpty() ? QString::fromLatin1(kProgramName) : applicationTitle;
+    }
+
+    // The path of a data file that sits beside the program.
+    QString dataFile(const QString& name) const { return programDir + u'/' + name; }
+};
+
+} // namespace numbrook

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "twips.h"
+
+#include <QAction>
+#include <QList>
+#include <QWidget>
+
+namespace numbrook {
+
+// How a child window sits in the main window.
+struct WindowStyle {
+    bool opensMaximized = true;
+    bool controlBox = false;     // system menu and close button
+    bool minimizeButton = false;
+    bool maximizeButton = false;
+    bool fixedBorder = false;    // a dialog frame that cannot be resized
+    QSize designClientSize;      // in logical pixels
+};
+
+// A window of the program that lives inside the main window. Its controls are
+// built in the constructor from its design; formLoad() runs its load handler
+// once it exists, before it is shown.
+class ChildWindow : public QWidget {
+    Q_OBJECT
+public:
+    ChildWindow(const QString& name, const QString& caption, WindowStyle style);
+
+    const WindowStyle& style() const { return m_style; }
+    // The window's own menu bar, in place of the main window's while it is
+    // active. Empty for a window without a menu.
+    const QList<QAction*>& menuItems() const { return m_menuItems; }
+
+    virtual void formLoad() {}
+
+protected:
+    QAction* addMenuItem(const char* name, const QString& caption);
+
+private:
+    WindowStyle m_style;
+    QList<QAction*> m_menuItems;
+};
+
+} // namespace numbrook

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "twips.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace numbrook {
+
+class ClickableLabel;
+class LineControl;
+
+// A font as the designs give it: family, size in points and style.
+struct FontSpec {
+    const char* family = "MS Sans Serif";
+    double points = 8.25;
+    bool bold = false;
+    bool italic = false;
+
+    QFont toFont() const;
+};
+
+constexpr FontSpec sansSerif(double points, bool bold = false)
+{
+    return FontSpec{"MS Sans Serif", points, bold, false};
+}
+
+constexpr FontSpec serif(double points, bool bold, bool italic)
+{
+    return FontSpec{"Times New Roman", points, bold, italic};
+}
+
+enum class Align { Left, Right, Centre };
+
+// Builds a window's controls from its design table: one call per control,
+// each naming the control, its text, its place in twips and its font.
+// Every control gets its design name as objectName.
+class Designer {
+public:
+    // Sets the form's default font and back colour; controls placed on it
+    // inherit both unless their row says otherwise.
+    Designer(QWidget* form, const QFont& defaultFont, const QColor& backColour);
+    // Places controls inside a frame, in the frame's own coordinates.
+    Designer(QGroupBox* frame, const Designer& outer);
+
+    ClickableLabel* label(const char* name, const QString& text, TwipsRect place,
+                          Align align = Align::Left);
+    ClickableLabel* label(const char* name, const QString& text, TwipsRect place,
+                          const FontSpec& font, Align align = Align::Left);
+    QLineEdit* textBox(const char* name, TwipsRect place, Align align = Align::Left);
+    QPlainTextEdit* multiLineTextBox(const char* name, TwipsRect place);
+    QPushButton* button(const char* name, const QString& text, TwipsRect place,
+                        const FontSpec& font);
+    QPushButton* button(const char* name, const QString& text, TwipsRect place);
+    QGroupBox* frame(const char* name, const QString& text, TwipsRect place, const FontSpec& font);
+    QRadioButton* option(const char* name, const QString& text, TwipsRect place,
+                         const FontSpec& font, bool selected);
+    QRadioButton* option(const char* name, const QString& text, TwipsRect place, bool selected);
+    // A picture box: shows a picture at its natural size, clipped to the box.
+    QLabel* picture(const char* name, TwipsRect place);
+    // A straight line between two points given in twips.
+    LineControl* line(const char* name, int x1, int y1, int x2, int y2, const QColor& colour,
+                      int penPixels);
+
+private:
+    template <typename W>
+    W* place(W* widget, const char* name, TwipsRect rect);
+
+    QWidget* m_parent;
+    QColor m_back;
+};
+
+// Gives a widget a solid back colour of its own.
+void setBackColour(QWidget* widget, const QColor& colour);
+void setTextColour(QWidget* widget, const QColor& colour);
+
+} // namespace numbrook

@@ -1,0 +1,78 @@
+#include "desktopplatform.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QTime>
+#include <QUrl>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+namespace numbrook {
+
+DesktopPlatform::DesktopPlatform()
+    : m_random(std::random_device{}() * 0x100000001ull), m_system(makeNativeSystemAccess())
+{
+}
+
+DesktopPlatform::~DesktopPlatform() = default;
+
+std::string DesktopPlatform::timeOfDay()
+{
+    return QTime::currentTime().toString(QStringLiteral("hh:mm:ss")).toStdString();
+}
+
+void DesktopPlatform::reseedRandom(int seed)
+{
+    m_random.reseed(seed);
+}
+
+float DesktopPlatform::nextRandom()
+{
+    return m_random.next();
+}
+
+void DesktopPlatform::beep()
+{
+    QApplication::beep();
+}
+
+void DesktopPlatform::showMessage(const std::string& title, const std::string& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
+                    QString::fromStdString(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+void DesktopPlatform::openAddress(const std::string& address)
+{
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+}
+
+void DesktopPlatform::endProgram(int exitCode)
+{
+    // At once: no further handler runs and nothing is saved on the way out.
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+}
+
+bool DesktopPlatform::GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName,
+                                  const std::string& SubKeyRef, std::string& KeyVal)
+{
+    return m_system->GetKeyValue(KeyRoot, KeyName, SubKeyRef, KeyVal);
+}
+
+bool DesktopPlatform::fileExists(const std::string& path)
+{
+    return m_system->fileExists(path);
+}
+
+bool DesktopPlatform::startProgram(const std::string& path)
+{
+    return m_system->startProgram(path);
+}
+
+} // namespace numbrook

@@ -1,0 +1,34 @@
+#include "linecontrol.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace numbrook {
+
+LineControl::LineControl(const QColor& colour, int penPixels, QWidget* parent)
+    : QWidget(parent), m_colour(colour), m_pen(std::max(1, penPixels))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LineControl::setEnds(QPoint from, QPoint to)
+{
+    m_from = from;
+    m_to = to;
+    // The widget covers the line plus its pen width; the pen is drawn inside it.
+    const QRect box = QRect(from, to).normalized().adjusted(0, 0, m_pen, m_pen);
+    setGeometry(box);
+}
+
+void LineControl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QPoint origin = geometry().topLeft();
+    const qreal half = m_pen / 2.0;
+    painter.setPen(QPen(m_colour, m_pen, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(m_from - origin) + QPointF(0, half),
+                     QPointF(m_to - origin) + QPointF(m_pen, half));
+}
+
+} // namespace numbrook

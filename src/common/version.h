@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace numbrook {
+
+// "Version 2.0.0": the program's major, minor and revision numbers.
+QString VersionText();
+
+} // namespace numbrook

@@ -1,0 +1,124 @@
+#include "windowmanager.h"
+
+#include "childwindow.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <stdexcept>
+
+namespace numbrook {
+
+void WindowManager::setArea(QMdiArea* area)
+{
+    m_area = area;
+    m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    connect(m_area, &QMdiArea::subWindowActivated, this, &WindowManager::activeWindowChanged);
+}
+
+void WindowManager::releaseArea()
+{
+    if (m_area)
+        disconnect(m_area, nullptr, this, nullptr);
+    m_area = nullptr;
+    m_open.clear();
+}
+
+void WindowManager::registerWindow(const QString& name, Factory factory)
+{
+    m_factories.insert(name, std::move(factory));
+}
+
+bool WindowManager::isLoaded(const QString& name) const
+{
+    return !m_open.value(name).isNull();
+}
+
+ChildWindow* WindowManager::window(const QString& name) const
+{
+    const QPointer<QMdiSubWindow> frame = m_open.value(name);
+    return frame ? qobject_cast<ChildWindow*>(frame->widget()) : nullptr;
+}
+
+ChildWindow* WindowManager::activeWindow() const
+{
+    QMdiSubWindow* frame = m_area ? m_area->activeSubWindow() : nullptr;
+    return frame ? qobject_cast<ChildWindow*>(frame->widget()) : nullptr;
+}
+
+static Qt::WindowFlags flagsFor(const WindowStyle& style)
+{
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (style.controlBox) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (style.minimizeButton)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (style.maximizeButton)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    return flags;
+}
+
+QMdiSubWindow* WindowManager::frameFor(ChildWindow* child)
+{
+    const WindowStyle& style = child->style();
+    QMdiSubWindow* frame = m_area->addSubWindow(child, flagsFor(style));
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setWindowTitle(child->windowTitle());
+    // The frame follows the caption that the window's load may set.
+    connect(child, &QWidget::windowTitleChanged, frame, &QWidget::setWindowTitle);
+    if (!style.designClientSize.isEmpty()) {
+        if (style.fixedBorder)
+            child->setFixedSize(style.designClientSize);
+        child->resize(style.designClientSize);
+        frame->adjustSize();
+    }
+    return frame;
+}
+
+void WindowManager::load(const QString& name)
+{
+    if (isLoaded(name))
+        return;
+    if (!m_area || !m_factories.contains(name))
+        throw std::logic_error("No window named " + name.toStdString());
+
+    ChildWindow* child = m_factories.value(name)();
+    QMdiSubWindow* frame = frameFor(child);
+    m_open.insert(name, frame);
+    child->formLoad();
+    // The load may have unloaded this very window.
+    if (!isLoaded(name))
+        return;
+    if (child->style().opensMaximized)
+        frame->showMaximized();
+    else
+        frame->showNormal();
+    m_area->setActiveSubWindow(frame);
+    emit activeWindowChanged();
+}
+
+void WindowManager::unload(const QString& name)
+{
+    QPointer<QMdiSubWindow> frame = m_open.take(name);
+    if (!frame)
+        return;
+    const bool wasActive = m_area->activeSubWindow() == frame;
+    m_area->removeSubWindow(frame);
+    frame->hide();
+    frame->deleteLater();
+    if (wasActive || !m_area->activeSubWindow()) {
+        const QList<QMdiSubWindow*> rest = m_area->subWindowList(QMdiArea::StackingOrder);
+        m_area->setActiveSubWindow(rest.isEmpty() ? nullptr : rest.last());
+    }
+    emit activeWindowChanged();
+}
+
+void WindowManager::unloadAll()
+{
+    const QStringList names = m_open.keys();
+    for (const QString& name : names)
+        unload(name);
+}
+
+} // namespace numbrook
