@@ -1,0 +1,86 @@
+#include "facepicture.h"
+
+#include "handler.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+#include <cstdint>
+
+namespace numbrook {
+namespace {
+
+// Faces are small; anything far larger is not one of ours.
+constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
+constexpr qint64 kMaxPixels = 4096LL * 4096LL;
+
+std::uint32_t readLE32(const QByteArray& data, int offset)
+{
+    auto byte = [&](int i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(data[offset + i])); };
+    return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
+}
+
+std::uint16_t readLE16(const QByteArray& data, int offset)
+{
+    auto byte = [&](int i) { return static_cast<std::uint16_t>(static_cast<unsigned char>(data[offset + i])); };
+    return static_cast<std::uint16_t>(byte(0) | byte(1) << 8);
+}
+
+// Qt decodes a truncated bitmap without complaint, so the header's promises
+// are checked against the file before it is decoded.
+QString bitmapProblem(const QByteArray& data)
+{
+    constexpr int kFileHeader = 14;
+    if (data.size() < kFileHeader + 16)
+        return QStringLiteral("the picture is cut short");
+    const std::uint32_t pixelOffset = readLE32(data, 10);
+    const std::uint32_t infoSize = readLE32(data, 14);
+    if (infoSize < 40 || kFileHeader + static_cast<qint64>(infoSize) > data.size())
+        return QStringLiteral("the picture is cut short");
+    const auto width = static_cast<std::int32_t>(readLE32(data, 18));
+    const auto height = static_cast<std::int32_t>(readLE32(data, 22));
+    const std::uint16_t bitsPerPixel = readLE16(data, 28);
+    const std::uint32_t compression = readLE32(data, 30);
+    const qint64 rows = height < 0 ? -static_cast<qint64>(height) : height;
+    if (width <= 0 || rows == 0 || width * rows > kMaxPixels)
+        return QStringLiteral("the picture's size is not plausible");
+    if (compression == 0 && bitsPerPixel > 0) {
+        const qint64 stride = ((static_cast<qint64>(width) * bitsPerPixel + 31) / 32) * 4;
+        if (static_cast<qint64>(pixelOffset) + stride * rows > data.size())
+            return QStringLiteral("the picture is cut short");
+    }
+    return {};
+}
+
+[[noreturn]] void fail(const QString& path, const QString& problem)
+{
+    throw Failure(QStringLiteral("Cannot show the picture \"%1\": %2.").arg(path, problem));
+}
+
+} // namespace
+
+QPixmap loadFacePicture(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile())
+        fail(path, QStringLiteral("file not found"));
+    if (!file.open(QIODevice::ReadOnly))
+        fail(path, file.errorString());
+    if (file.size() > kMaxFileBytes)
+        fail(path, QStringLiteral("the file is too large to be a face picture"));
+    const QByteArray data = file.readAll();
+    if (data.isEmpty())
+        fail(path, QStringLiteral("the file is empty"));
+    if (data.startsWith("BM")) {
+        const QString problem = bitmapProblem(data);
+        if (!problem.isEmpty())
+            fail(path, problem);
+    }
+    QImage image;
+    if (!image.loadFromData(data))
+        fail(path, QStringLiteral("the file is not a picture"));
+    return QPixmap::fromImage(std::move(image));
+}
+
+} // namespace numbrook

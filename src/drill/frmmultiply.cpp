@@ -1,0 +1,332 @@
+#include "frmmultiply.h"
+
+#include "appcontext.h"
+#include "clickablelabel.h"
+#include "colours.h"
+#include "design.h"
+#include "facepicture.h"
+#include "handler.h"
+#include "module1.h"
+#include "windownames.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace numbrook {
+namespace {
+
+QString formatted(double value)
+{
+    return QString::fromStdString(FormatScoreNumber(value));
+}
+
+double readNumber(const QString& text)
+{
+    return ReadNumber(text.toStdString());
+}
+
+constexpr WindowStyle kStyle{
+    .opensMaximized = true,
+    .controlBox = false,
+    .minimizeButton = false,
+    .maximizeButton = false,
+    .fixedBorder = false,
+    .designClientSize = QSize(715, 389), // 10725 x 5835 twips
+};
+
+} // namespace
+
+frmMultiply::frmMultiply(AppContext& context, Module1& drill)
+    : ChildWindow(QString::fromLatin1(windows::kMultiply), QStringLiteral("Multiplication"), kStyle),
+      m_context(context), m_drill(drill)
+{
+    buildDesign();
+    mnuHelp = addMenuItem("mnuHelp", QStringLiteral("Help"));
+    mnuExit = addMenuItem("mnuExit", QStringLiteral("Exit"));
+    connectHandlers();
+    setTabOrder();
+    txtDiff->setFocus();
+}
+
+void frmMultiply::buildDesign()
+{
+    const FontSpec bold975 = sansSerif(9.75, true);
+    const FontSpec plain825 = sansSerif(8.25);
+    const FontSpec plain975 = sansSerif(9.75);
+    Designer d(this, sansSerif(12, true).toFont(), kLightCyan);
+
+    Label8 = d.label("Label8", QStringLiteral("Numbrook"), {4920, 240, 2775, 375});
+    Label3 = d.label("Label3", QStringLiteral("Multiplicand"), {5040, 3600, 1215, 375}, bold975);
+    Label1 = d.label("Label1", QStringLiteral("1"), {6720, 3600, 1095, 255}, Align::Right);
+    Label4 = d.label("Label4", QStringLiteral("Multiplier"), {5280, 4320, 1455, 255}, bold975);
+    Label6 = d.label("Label6", QStringLiteral("X"), {6360, 4320, 495, 255}, bold975, Align::Right);
+    Label2 = d.label("Label2", QStringLiteral("0"), {7080, 4320, 735, 495}, Align::Right);
+    Label7 = d.label("Label7", QStringLiteral("------------------"), {7080, 4680, 1695, 375}, plain825);
+    Label5 = d.label("Label5", QStringLiteral("Product "), {5160, 5040, 1095, 375}, bold975, Align::Right);
+    txtDiff = d.textBox("txtDiff", {6720, 5040, 1095, 405}, Align::Right);
+    Label18 = d.label("Label18", QStringLiteral("Answer"), {5040, 5640, 1215, 375}, bold975, Align::Right);
+    txtAnswer = d.textBox("txtAnswer", {6720, 5640, 1095, 405}, Align::Right);
+    Picture1[0] = d.picture("Picture1(0)", {8280, 3600, 975, 975});
+    for (int i = 1; i <= 12; ++i) {
+        const int column = (i - 1) % 4;
+        const int row = (i - 1) / 4;
+        const QByteArray name = QStringLiteral("Picture1(%1)").arg(i).toLatin1();
+        Picture1[i] = d.picture(name.constData(), {240 + 1080 * column, 120 + 1080 * row, 975, 975});
+    }
+    Label19 = d.label("Label19", QStringLiteral("Score:"), {3120, 3600, 1335, 375}, bold975);
+    Label10 = d.label("Label10", QStringLiteral("Right"), {2160, 4440, 975, 375}, bold975, Align::Right);
+    Label14 = d.label("Label14", QStringLiteral("1"), {3360, 4440, 735, 255}, bold975, Align::Right);
+    Label11 = d.label("Label11", QStringLiteral("Wrong"), {2160, 4920, 975, 375}, bold975, Align::Right);
+    Label15 = d.label("Label15", QStringLiteral("1"), {3360, 4920, 735, 255}, bold975, Align::Right);
+    Label12 = d.label("Label12", QStringLiteral("Total"), {2040, 5400, 1095, 255}, bold975, Align::Right);
+    Label16 = d.label("Label16", QStringLiteral("1"), {3480, 5400, 615, 255}, bold975, Align::Right);
+    Label13 = d.label("Label13", QStringLiteral("Percent"), {2040, 5880, 1095, 255}, bold975, Align::Right);
+    Label17 = d.label("Label17", QStringLiteral("1"), {3360, 5880, 735, 255}, bold975, Align::Right);
+    Frame2 = d.frame("Frame2", QStringLiteral("Select Mode"), {4800, 1080, 1815, 1215}, plain825);
+    Frame1 = d.frame("Frame1", QStringLiteral("Select Table"), {6840, 840, 3855, 1935}, plain975);
+    cmdNext = d.button("cmdNext", QStringLiteral("Next Problem"), {6480, 6240, 1695, 735}, plain825);
+    cmdCheck = d.button("cmdCheck", QStringLiteral("Check Answer"), {8400, 6240, 1575, 735}, plain825);
+    cmdStartOver = d.button("cmdStartOver", QStringLiteral("Start Over"), {6480, 7560, 1575, 735}, plain825);
+    Command1 = d.button("Command1", QStringLiteral("Test Me"), {8520, 7560, 1575, 735}, plain825);
+    Command2 = d.button("Command2", QStringLiteral("Don't Test Me"), {10440, 7560, 1695, 735}, plain825);
+
+    Designer mode(Frame2, d);
+    Option[15] = mode.option("Option15", QStringLiteral("Sequential"), {120, 360, 1335, 300}, plain825, true);
+    Option[16] = mode.option("Option16", QStringLiteral("Random"), {120, 720, 1215, 375}, plain825, false);
+
+    Designer table(Frame1, d);
+    Option[13] = table.option("Option13", QStringLiteral("0"), {240, 360, 495, 420}, plain975, false);
+    Option[1] = table.option("Option1", QStringLiteral("1"), {960, 360, 495, 375}, plain975, true);
+    Option[2] = table.option("Option2", QStringLiteral("2"), {1680, 360, 495, 300}, plain975, false);
+    Option[3] = table.option("Option3", QStringLiteral("3"), {2280, 360, 375, 255}, plain975, false);
+    Option[4] = table.option("Option4", QStringLiteral("4"), {3000, 360, 375, 300}, plain975, false);
+    Option[5] = table.option("Option5", QStringLiteral("5"), {240, 840, 495, 300}, plain975, false);
+    Option[6] = table.option("Option6", QStringLiteral("6"), {960, 840, 495, 300}, plain975, false);
+    Option[7] = table.option("Option7", QStringLiteral("7"), {1680, 840, 375, 375}, plain975, false);
+    Option[8] = table.option("Option8", QStringLiteral("8"), {2280, 840, 375, 300}, plain975, false);
+    Option[9] = table.option("Option9", QStringLiteral("9"), {3000, 840, 495, 300}, plain975, false);
+    Option[10] = table.option("Option10", QStringLiteral("10"), {240, 1320, 615, 300}, plain975, false);
+    Option[11] = table.option("Option11", QStringLiteral("11"), {960, 1320, 615, 375}, plain975, false);
+    Option[12] = table.option("Option12", QStringLiteral("12"), {1680, 1320, 615, 375}, plain975, false);
+    Option[14] = table.option("Option14", QStringLiteral("0-12"), {2280, 1320, 855, 420}, plain975, false);
+
+    // What a screen reader says for controls that show a bare value.
+    txtDiff->setAccessibleName(QStringLiteral("Product"));
+    txtAnswer->setAccessibleName(QStringLiteral("Answer"));
+    Label1->setAccessibleDescription(QStringLiteral("Multiplicand"));
+    Label2->setAccessibleDescription(QStringLiteral("Multiplier"));
+    Label14->setAccessibleDescription(QStringLiteral("Right"));
+    Label15->setAccessibleDescription(QStringLiteral("Wrong"));
+    Label16->setAccessibleDescription(QStringLiteral("Total"));
+    Label17->setAccessibleDescription(QStringLiteral("Percent"));
+}
+
+void frmMultiply::connectHandlers()
+{
+    AppContext& c = m_context;
+    onEvent(c, cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
+    onEvent(c, cmdCheck, &QPushButton::clicked, this, [this] { cmdCheck_Click(); });
+    onEvent(c, cmdStartOver, &QPushButton::clicked, this, [this] { cmdStartOver_Click(); });
+    onEvent(c, Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    onEvent(c, Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    onEvent(c, Label13, &ClickableLabel::clicked, this, [this] { Label13_Click(); });
+    onEvent(c, mnuHelp, &QAction::triggered, this, [this] { mnuHelp_Click(); });
+    onEvent(c, mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
+
+    // Options follow every way of selecting them, keyboard and screen reader
+    // included, so they listen to toggled rather than clicked.
+    const auto whenSelected = [&](QRadioButton* option, auto handler) {
+        onEvent(c, option, &QRadioButton::toggled, this, [option, handler] {
+            if (option->isChecked())
+                handler();
+        });
+    };
+    for (int number = 1; number <= 12; ++number)
+        whenSelected(Option[number], [this, number] { tableOption_Click(number); });
+    whenSelected(Option[13], [this] { tableOption_Click(0); });
+    whenSelected(Option[14], [this] { Option14_Click(); });
+    whenSelected(Option[15], [this] { Option15_Click(); });
+}
+
+void frmMultiply::setTabOrder()
+{
+    const QList<QWidget*> order = {txtDiff, cmdNext, cmdCheck, txtAnswer, cmdStartOver,
+                                   Option[1], Option[2], Option[3], Option[4], Option[5],
+                                   Option[6], Option[7], Option[8], Option[9], Option[10],
+                                   Option[11], Option[12], Option[13], Option[14],
+                                   Option[15], Option[16], Command1, Command2};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void frmMultiply::formLoad()
+{
+    m_drill.TestMode = 0;
+    txtAnswer->hide();
+    m_drill.MaxFactor = 12;
+    cmdCheck->setEnabled(false);
+    m_drill.ResetScore();
+    m_drill.Multiplier = 0;
+    m_drill.Multiplicand = 1;
+    hidePictures();
+    showScore(false);
+}
+
+void frmMultiply::cmdNext_Click()
+{
+    if (m_drill.TestMode == 0)
+        hidePictures();
+    txtAnswer->hide();
+    Picture1[0]->hide();
+    if (Option[15]->isChecked())
+        m_drill.SequentialStep();
+    else
+        m_drill.PickRandomMultiplier();
+    if (Option[14]->isChecked())
+        m_drill.PickRandomMultiplicand();
+    Label1->setText(formatted(m_drill.Multiplicand));
+    Label2->setText(formatted(m_drill.Multiplier));
+    txtAnswer->clear();
+    txtDiff->clear();
+    txtDiff->setFocus();
+    cmdCheck->setEnabled(true);
+    cmdNext->setEnabled(false);
+    if (m_drill.TestMode == 1 && m_drill.TestCount == 12)
+        startOver(); // the round is over; the next press starts a new one
+}
+
+void frmMultiply::cmdCheck_Click()
+{
+    txtAnswer->show();
+    Picture1[0]->show();
+    const double answer = readNumber(txtDiff->text());
+    const double first = readNumber(Label1->text());
+    const double second = readNumber(Label2->text());
+    const double product = second * first;
+    txtAnswer->setText(formatted(product));
+    const bool right = product == answer;
+    showFace(Picture1[0], right);
+    if (right)
+        m_drill.RightCount += 1;
+    if (m_drill.TestMode == 1) {
+        m_drill.TestCount += 1;
+        showFace(Picture1.at(static_cast<std::size_t>(m_drill.TestCount)), right);
+    }
+    if (!right) {
+        m_context.platform.beep();
+        m_drill.WrongCount += 1;
+    }
+    m_drill.UpdateScore();
+    Label14->setText(formatted(static_cast<double>(m_drill.RightCount)));
+    Label15->setText(formatted(static_cast<double>(m_drill.WrongCount)));
+    Label16->setText(formatted(static_cast<double>(m_drill.TotalCount)));
+    Label17->setText(formatted(m_drill.PercentRight));
+    cmdNext->setEnabled(true);
+    cmdCheck->setEnabled(false);
+    Label18->show();
+    txtAnswer->setEnabled(false);
+}
+
+void frmMultiply::cmdStartOver_Click()
+{
+    startOver();
+}
+
+void frmMultiply::startOver()
+{
+    txtAnswer->hide();
+    hidePictures();
+    m_drill.RightCount = 0;
+    m_drill.WrongCount = 0;
+    m_drill.TotalCount = 0;
+    m_drill.PercentRight = 0;
+    for (QLabel* label : {Label1, Label2, Label16, Label14, Label15, Label17})
+        label->clear();
+    cmdNext->setEnabled(true);
+    cmdCheck->setEnabled(false);
+    txtDiff->clear();
+    txtAnswer->clear();
+    Label18->hide();
+    m_drill.Multiplier = 0;
+    m_drill.TestCount = 0;
+}
+
+void frmMultiply::Command1_Click()
+{
+    m_drill.RightCount = 0;
+    showScore(true);
+    m_drill.WrongCount = 0;
+    m_drill.TotalCount = 0;
+    m_drill.PercentRight = 0;
+    for (QLabel* label : {Label1, Label2, Label16, Label14, Label15, Label17})
+        label->clear();
+    cmdNext->setEnabled(true);
+    cmdCheck->setEnabled(false);
+    txtDiff->clear();
+    txtAnswer->clear();
+    m_drill.MaxFactor = 10;
+    Option[1]->setChecked(true);
+    m_drill.Multiplicand = 1;
+    m_drill.TestMode = 1;
+}
+
+void frmMultiply::Command2_Click()
+{
+    showScore(false);
+    hidePictures();
+    m_drill.TestMode = 0;
+}
+
+void frmMultiply::tableOption_Click(int number)
+{
+    m_drill.Multiplicand = number;
+}
+
+void frmMultiply::Option14_Click()
+{
+    m_drill.PickRandomMultiplier();
+}
+
+void frmMultiply::Option15_Click()
+{
+    m_drill.Multiplier = -1; // so that the next problem multiplies by 0
+}
+
+void frmMultiply::Label13_Click()
+{
+    m_drill.Multiplicand = 0;
+}
+
+void frmMultiply::mnuHelp_Click()
+{
+    m_context.windows.load(QString::fromLatin1(windows::kMultiplicationHelp));
+}
+
+void frmMultiply::mnuExit_Click()
+{
+    m_context.windows.unload(QString::fromLatin1(windows::kMultiply));
+}
+
+void frmMultiply::showScore(bool visible)
+{
+    for (QLabel* label : {Label10, Label11, Label12, Label13, Label14, Label15, Label16, Label17, Label19})
+        label->setVisible(visible);
+}
+
+void frmMultiply::hidePictures()
+{
+    for (QLabel* picture : Picture1)
+        picture->hide();
+}
+
+void frmMultiply::showFace(QLabel* picture, bool right)
+{
+    const QString file = right ? QStringLiteral("gsmile.bmp") : QStringLiteral("bsmile.bmp");
+    picture->setPixmap(loadFacePicture(m_context.dataFile(file)));
+    picture->setAccessibleName(right ? QStringLiteral("Right") : QStringLiteral("Wrong"));
+    picture->show();
+}
+
+} // namespace numbrook

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "childwindow.h"
+#include "clickablelabel.h"
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace numbrook {
+
+class Module1;
+struct AppContext;
+
+// The drill window: the problem, the entry box, the face, the choice of table
+// and order, the score and the strip of faces of a test round.
+class frmMultiply final : public ChildWindow {
+    Q_OBJECT
+public:
+    frmMultiply(AppContext& context, Module1& drill);
+
+    void formLoad() override;
+
+    // Controls, as named in the window's design.
+    ClickableLabel* Label1;  // shows Multiplicand
+    ClickableLabel* Label2;  // shows Multiplier
+    ClickableLabel* Label3;
+    ClickableLabel* Label4;
+    ClickableLabel* Label5;
+    ClickableLabel* Label6;
+    ClickableLabel* Label7;
+    ClickableLabel* Label8;
+    ClickableLabel* Label10;
+    ClickableLabel* Label11;
+    ClickableLabel* Label12;
+    ClickableLabel* Label13;
+    ClickableLabel* Label14; // shows RightCount
+    ClickableLabel* Label15; // shows WrongCount
+    ClickableLabel* Label16; // shows TotalCount
+    ClickableLabel* Label17; // shows PercentRight
+    ClickableLabel* Label18;
+    ClickableLabel* Label19;
+    QLineEdit* txtDiff;
+    QLineEdit* txtAnswer;
+    std::array<QLabel*, 13> Picture1{};   // 0: the face just checked; 1 to 12: the strip
+    QGroupBox* Frame1;
+    QGroupBox* Frame2;
+    std::array<QRadioButton*, 17> Option{}; // Option[1] to Option[16]
+    QPushButton* cmdNext;
+    QPushButton* cmdCheck;
+    QPushButton* cmdStartOver;
+    QPushButton* Command1;  // Test Me
+    QPushButton* Command2;  // Don't Test Me
+    QAction* mnuHelp;
+    QAction* mnuExit;
+
+private:
+    void buildDesign();
+    void connectHandlers();
+    void setTabOrder();
+
+    void cmdNext_Click();
+    void cmdCheck_Click();
+    void cmdStartOver_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void tableOption_Click(int number);
+    void Option14_Click();
+    void Option15_Click();
+    void Label13_Click();
+    void mnuHelp_Click();
+    void mnuExit_Click();
+
+    // Start Over, also run at the end of a test round.
+    void startOver();
+    void showScore(bool visible);
+    void hidePictures();
+    void showFace(QLabel* picture, bool right);
+
+    AppContext& m_context;
+    Module1& m_drill;
+};
+
+} // namespace numbrook

@@ -1,0 +1,161 @@
+#include "module1.h"
+
+#include "platform.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace numbrook {
+
+void Module1::ResetScore()
+{
+    RightCount = 0;
+    WrongCount = 0;
+    TotalCount = 0;
+    PercentRight = 0;
+}
+
+void Module1::UpdateScore()
+{
+    TotalCount = RightCount + WrongCount;
+    if (TotalCount == 0) {
+        PercentRight = 0;
+        return;
+    }
+    PercentRight = static_cast<int>(static_cast<double>(RightCount) * 100.0
+                                    / static_cast<double>(TotalCount));
+}
+
+float Module1::drawUniform()
+{
+    ReseedFromClock();
+    return m_platform.nextRandom();
+}
+
+void Module1::PickRandomMultiplicand()
+{
+    Multiplicand = static_cast<int>((MaxFactor + 1) * static_cast<double>(drawUniform()));
+}
+
+void Module1::PickRandomMultiplier()
+{
+    Multiplier = static_cast<int>(MaxFactor * static_cast<double>(drawUniform()) + 1);
+}
+
+void Module1::ReseedFromClock()
+{
+    const std::string time = m_platform.timeOfDay();
+    const std::string_view seconds =
+        time.size() >= 2 ? std::string_view(time).substr(time.size() - 2) : std::string_view(time);
+    m_platform.reseedRandom(static_cast<int>(ReadNumber(seconds)));
+}
+
+void Module1::SequentialStep()
+{
+    Multiplier = Multiplier + 1;
+    if (Multiplier > 12)
+        Multiplier = 0;
+}
+
+namespace {
+
+// The power of ten of a number's leading digit, such as 2 for "123" and -3 for
+// "0.00123", saturated far beyond what a double holds. Only used to tell an
+// overflow from an underflow.
+long long decimalOrder(std::string_view number)
+{
+    const std::size_t e = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, e);
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::size_t i = e + 1;
+        const bool negative = number[i] == '-';
+        if (number[i] == '+' || number[i] == '-')
+            ++i;
+        for (; i < number.size() && exponent < 1'000'000'000; ++i)
+            exponent = exponent * 10 + (number[i] - '0');
+        if (negative)
+            exponent = -exponent;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos)
+        return std::numeric_limits<long long>::min();
+    const long long order = first < point ? static_cast<long long>(point - first - 1)
+                                          : -static_cast<long long>(first - point);
+    return order + exponent;
+}
+
+} // namespace
+
+double ReadNumber(std::string_view text)
+{
+    std::string compact;
+    compact.reserve(text.size());
+    for (char c : text) {
+        if (c != ' ' && c != '\t' && c != '\n')
+            compact.push_back(c);
+    }
+
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const std::size_t n = compact.size();
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < n && (compact[i] == '+' || compact[i] == '-')) {
+        negative = compact[i] == '-';
+        ++i;
+    }
+    const std::size_t mantissaStart = i;
+    std::size_t digits = 0;
+    while (i < n && isDigit(compact[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < n && compact[i] == '.') {
+        ++i;
+        while (i < n && isDigit(compact[i])) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return 0.0;
+    std::size_t end = i;
+    if (i < n && (compact[i] == 'e' || compact[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < n && (compact[j] == '+' || compact[j] == '-'))
+            ++j;
+        if (j < n && isDigit(compact[j])) {
+            while (j < n && isDigit(compact[j]))
+                ++j;
+            end = j;
+        }
+    }
+
+    // from_chars takes no leading '+' and no lone '.', so hand it the
+    // unsigned mantissa and exponent and apply the sign here.
+    std::string number = compact.substr(mantissaStart, end - mantissaStart);
+    if (number.front() == '.')
+        number.insert(number.begin(), '0');
+    double value = 0.0;
+    const auto [ptr, error] =
+        std::from_chars(number.data(), number.data() + number.size(), value);
+    (void)ptr;
+    if (error == std::errc::result_out_of_range)
+        value = decimalOrder(number) < 0 ? 0.0 : std::numeric_limits<double>::infinity();
+    return negative ? -value : value;
+}
+
+std::string FormatScoreNumber(double value)
+{
+    char buffer[64];
+    const double magnitude = std::fabs(value);
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, magnitude);
+    (void)error;
+    std::string digits(buffer, end);
+    return (std::signbit(value) && value != 0.0 ? "-" : " ") + digits;
+}
+
+} // namespace numbrook

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace numbrook {
+
+class Platform;
+
+// The drill's state and rules, apart from any window. The values live for the
+// whole run; the drill window and its buttons read and change them.
+class Module1 {
+public:
+    explicit Module1(Platform& platform) : m_platform(platform) {}
+
+    int Multiplicand = 0;  // the table being practised, 0 to 12
+    int Multiplier = 0;    // the second factor, -1 to 12
+    int MaxFactor = 0;     // bound of the random draws: 12, or 10 in test mode
+    long long RightCount = 0;
+    long long WrongCount = 0;
+    long long TotalCount = 0;   // as of the last check
+    int PercentRight = 0;       // whole percentage right, as of the last check
+    int TestMode = 0;           // 1 while test mode is on
+    int TestCount = 0;          // answers checked in the current round, 0 to 12
+
+    void ResetScore();
+    // Totals the counts and works out the percentage right, truncated.
+    void UpdateScore();
+    // 0 to MaxFactor, so that "0-12" can draw every table it names.
+    void PickRandomMultiplicand();
+    // 1 to MaxFactor.
+    void PickRandomMultiplier();
+    // Reseeds the random source with the seconds of the time of day.
+    void ReseedFromClock();
+    // The next multiplier in order: 0, 1, ..., 12, then 0 again.
+    void SequentialStep();
+
+private:
+    float drawUniform();
+
+    Platform& m_platform;
+};
+
+// The value of the longest leading part of text that reads as a number, with
+// blanks, tabs and line feeds anywhere skipped first; 0 if there is none.
+double ReadNumber(std::string_view text);
+
+// The shortest decimal form of value, with a blank in place of a plus sign.
+std::string FormatScoreNumber(double value);
+
+} // namespace numbrook
