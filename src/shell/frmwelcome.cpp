@@ -1,0 +1,35 @@
+#include "frmwelcome.h"
+
+#include "buildinfo.h"
+#include "clickablelabel.h"
+#include "colours.h"
+#include "design.h"
+#include "windownames.h"
+
+namespace numbrook {
+namespace {
+
+constexpr WindowStyle kStyle{
+    .opensMaximized = true,
+    .controlBox = false,
+    .minimizeButton = false,
+    .maximizeButton = false,
+    .fixedBorder = false,
+    .designClientSize = QSize(718, 554), // 10770 x 8310 twips
+};
+
+} // namespace
+
+frmWelcome::frmWelcome()
+    : ChildWindow(QString::fromLatin1(windows::kWelcome), QStringLiteral("Welcome"), kStyle)
+{
+    const FontSpec notice = serif(14.25, true, true);
+    Designer d(this, serif(20.25, true, false).toFont(), kLightCyan);
+    Label3 = d.label("Label3", QStringLiteral("Numbrook"), {3720, 2040, 5895, 1215},
+                     serif(27.75, true, true), Align::Centre);
+    Label2 = d.label("Label2", QString(), {5040, 3480, 3255, 615});
+    Label4 = d.label("Label4", QString::fromUtf8(kMakerWelcomeNotice), {3840, 5280, 5295, 495}, notice);
+    Label1 = d.label("Label1", QStringLiteral("Corvanel Associates Software"), {4560, 6240, 4215, 495}, notice);
+}
+
+} // namespace numbrook

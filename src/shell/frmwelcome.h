@@ -1,0 +1,21 @@
+#pragma once
+
+#include "childwindow.h"
+#include "clickablelabel.h"
+
+namespace numbrook {
+
+
+// The welcome screen that fills the main window when it opens.
+class frmWelcome final : public ChildWindow {
+    Q_OBJECT
+public:
+    frmWelcome();
+
+    ClickableLabel* Label3;
+    ClickableLabel* Label2; // the version line, written by the main window's load
+    ClickableLabel* Label4;
+    ClickableLabel* Label1;
+};
+
+} // namespace numbrook

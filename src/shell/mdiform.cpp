@@ -1,0 +1,90 @@
+#include "mdiform.h"
+
+#include "appcontext.h"
+#include "childwindow.h"
+#include "clickablelabel.h"
+#include "colours.h"
+#include "frmwelcome.h"
+#include "handler.h"
+#include "version.h"
+#include "windownames.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMenuBar>
+
+namespace numbrook {
+
+MDIForm::MDIForm(AppContext& context) : m_context(context)
+{
+    setObjectName(QStringLiteral("MDIForm"));
+    setWindowTitle(QString::fromLatin1(kProgramName));
+    workspace = new QMdiArea(this);
+    workspace->setObjectName(QStringLiteral("workspace"));
+    workspace->setBackground(systemColour(SystemColour::ApplicationWorkspace));
+    setCentralWidget(workspace);
+
+    mnuHelp = addMenuItem("mnuHelp", QStringLiteral("Help"));
+    mnuStart = addMenuItem("mnuStart", QStringLiteral("Start"));
+    mnuAbourt = addMenuItem("mnuAbourt", QStringLiteral("About"));
+    mnuExit = addMenuItem("mnuExit", QStringLiteral("Exit"));
+
+    WindowManager& manager = m_context.windows;
+    onEvent(context, mnuHelp, &QAction::triggered, this,
+            [&manager] { manager.load(QString::fromLatin1(windows::kGeneralHelp)); });
+    onEvent(context, mnuStart, &QAction::triggered, this,
+            [&manager] { manager.load(QString::fromLatin1(windows::kMultiply)); });
+    onEvent(context, mnuAbourt, &QAction::triggered, this, [&manager] {
+        manager.unload(QString::fromLatin1(windows::kWelcome));
+        manager.load(QString::fromLatin1(windows::kAbout));
+    });
+    onEvent(context, mnuExit, &QAction::triggered, this,
+            [&context] { context.platform.endProgram(0); });
+
+    manager.setArea(workspace);
+    connect(&manager, &WindowManager::activeWindowChanged, this, &MDIForm::updateMenuBar);
+    updateMenuBar();
+}
+
+MDIForm::~MDIForm()
+{
+    m_context.windows.releaseArea();
+}
+
+QAction* MDIForm::addMenuItem(const char* name, const QString& caption)
+{
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(name));
+    m_ownMenu.append(action);
+    return action;
+}
+
+void MDIForm::formLoad()
+{
+    m_context.applicationTitle = QString::fromLatin1(kProgramName);
+    m_context.windows.load(QString::fromLatin1(windows::kWelcome));
+    if (auto* welcome = m_context.windows.window<frmWelcome>(QString::fromLatin1(windows::kWelcome)))
+        welcome->Label2->setText(VersionText());
+}
+
+void MDIForm::updateMenuBar()
+{
+    const ChildWindow* active = m_context.windows.activeWindow();
+    const QList<QAction*>& items =
+        active && !active->menuItems().isEmpty() ? active->menuItems() : m_ownMenu;
+    if (menuBar()->actions() == items)
+        return;
+    menuBar()->clear();
+    menuBar()->addActions(items);
+}
+
+void MDIForm::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    runHandler(m_context, [this] {
+        m_context.windows.unloadAll();
+        m_context.platform.endProgram(0);
+    });
+}
+
+} // namespace numbrook

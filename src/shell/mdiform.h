@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QMdiArea;
+
+namespace numbrook {
+
+struct AppContext;
+
+// The main window: holds every other window of the program in its workspace
+// and shows the menu of the active child, or its own.
+class MDIForm final : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MDIForm(AppContext& context);
+    ~MDIForm() override;
+
+    void formLoad();
+
+    QMdiArea* workspace;
+    QAction* mnuHelp;
+    QAction* mnuStart;
+    QAction* mnuAbourt;
+    QAction* mnuExit;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void updateMenuBar();
+    QAction* addMenuItem(const char* name, const QString& caption);
+
+    AppContext& m_context;
+    QList<QAction*> m_ownMenu;
+};
+
+} // namespace numbrook

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "appcontext.h"
+#include "module1.h"
+
+#include <memory>
+
+namespace numbrook {
+
+class MDIForm;
+
+// One run of the program: its shared context, the drill state and the main
+// window, with every window registered under its name.
+class Program {
+public:
+    Program(Platform& platform, QString programDir);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Opens the first window. Failures end the program as in any handler.
+    void start();
+    // Creates the main window, runs its load and shows it maximized.
+    void loadMainWindow();
+
+    AppContext& context() { return m_context; }
+    Module1& drill() { return m_drill; }
+    MDIForm* mainWindow() const { return m_main.get(); }
+
+private:
+    AppContext m_context;
+    Module1 m_drill;
+    std::unique_ptr<MDIForm> m_main;
+};
+
+} // namespace numbrook
