@@ -1,0 +1,417 @@
+#include "frmmultiply.h"
+#include "mdiform.h"
+#include "module1.h"
+#include "programfixture.h"
+#include "windownames.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace numbrook;
+
+class TestDrillWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensInItsOpeningState();
+    void startWhileOpenDoesNotReset();
+    void chosenTableAppliesFromTheNextProblem();
+    void sequentialRunWrapsAfterTwelve();
+    void choosingSequentialAgainStartsAtZero();
+    void randomModeDrawsBothFactorsWithZeroToTwelve();
+    void typedAnswersAreJudgedByTheirNumber_data();
+    void typedAnswersAreJudgedByTheirNumber();
+    void nextProblemHidesTheAnswerButNotItsCaption();
+    void startOverBlanksProblemAndScore();
+    void aTestRoundFillsTheStripAndEndsAfterTwelve();
+    void dontTestMeMidRoundHidesTheScoreButKeepsTheCounts();
+    void testCountCarriesOverWhenTheWindowIsOpenedAgain();
+    void percentCaptionPicksTheZeroTableInTestMode();
+    void menuBarIsTheDrillWindowsWhileItIsActive();
+    void aBrokenFacePictureEndsTheProgramWithAMessage_data();
+    void aBrokenFacePictureEndsTheProgramWithAMessage();
+
+private:
+    frmMultiply* window() const;
+    Module1& drill() const { return fixture->program->drill(); }
+    void click(QAbstractButton* button) const;
+    void next() const { click(window()->cmdNext); }
+    void check(const QString& typed) const;
+    QString rightAnswer() const;
+    QString problem() const;
+
+    std::unique_ptr<ProgramFixture> fixture;
+};
+
+void TestDrillWindow::init()
+{
+    fixture = std::make_unique<ProgramFixture>();
+    fixture->start();
+    fixture->chooseMenu(QStringLiteral("mnuStart"));
+    QVERIFY(window());
+}
+
+void TestDrillWindow::cleanup()
+{
+    fixture.reset();
+}
+
+frmMultiply* TestDrillWindow::window() const
+{
+    return fixture->windows().window<frmMultiply>(QString::fromLatin1(windows::kMultiply));
+}
+
+void TestDrillWindow::click(QAbstractButton* button) const
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void TestDrillWindow::check(const QString& typed) const
+{
+    window()->txtDiff->setText(typed);
+    click(window()->cmdCheck);
+}
+
+QString TestDrillWindow::rightAnswer() const
+{
+    const double product = ReadNumber(window()->Label1->text().toStdString())
+                           * ReadNumber(window()->Label2->text().toStdString());
+    return QString::number(product);
+}
+
+QString TestDrillWindow::problem() const
+{
+    return window()->Label1->text() + u'x' + window()->Label2->text();
+}
+
+void TestDrillWindow::opensInItsOpeningState()
+{
+    frmMultiply* w = window();
+    QCOMPARE(w->Label1->text(), "1");
+    QCOMPARE(w->Label6->text(), "X");
+    QCOMPARE(w->Label2->text(), "0");
+    QVERIFY(w->txtDiff->text().isEmpty());
+    QVERIFY(w->cmdNext->isEnabled());
+    QVERIFY(!w->cmdCheck->isEnabled());
+    QVERIFY(w->Option[15]->isChecked());
+    QVERIFY(w->Option[1]->isChecked());
+    QVERIFY(w->txtAnswer->isHidden());
+    for (QLabel* label : {w->Label10, w->Label11, w->Label12, w->Label13, w->Label14, w->Label15,
+                          w->Label16, w->Label17, w->Label19})
+        QVERIFY2(label->isHidden(), qPrintable(label->objectName()));
+    for (QLabel* picture : w->Picture1)
+        QVERIFY(picture->isHidden());
+    QCOMPARE(w->focusWidget(), w->txtDiff);
+    QCOMPARE(drill().MaxFactor, 12);
+    QCOMPARE(drill().TestMode, 0);
+    QCOMPARE(w->txtDiff->accessibleName(), "Product");
+    QCOMPARE(w->txtAnswer->accessibleName(), "Answer");
+    QCOMPARE(w->Label17->accessibleDescription(), "Percent");
+    QCOMPARE(w->objectName(), "frmMultiply");
+    QCOMPARE(w->Picture1[12]->objectName(), "Picture1(12)");
+}
+
+void TestDrillWindow::startWhileOpenDoesNotReset()
+{
+    click(window()->Option[7]);
+    next();
+    frmMultiply* before = window();
+    fixture->mainWindow()->mnuStart->trigger();
+    QCOMPARE(window(), before);
+    QCOMPARE(problem(), " 7x 1");
+    QCOMPARE(drill().Multiplicand, 7);
+}
+
+void TestDrillWindow::chosenTableAppliesFromTheNextProblem()
+{
+    click(window()->Option[7]);
+    QCOMPARE(problem(), "1x0"); // the problem on show stays
+    next();
+    QCOMPARE(problem(), " 7x 1");
+    click(window()->Option[13]);
+    check(QStringLiteral("7"));
+    next();
+    QCOMPARE(problem(), " 0x 2");
+}
+
+void TestDrillWindow::sequentialRunWrapsAfterTwelve()
+{
+    QStringList multipliers;
+    for (int i = 0; i < 14; ++i) {
+        next();
+        multipliers << window()->Label2->text().trimmed();
+        check(rightAnswer());
+    }
+    QCOMPARE(multipliers.join(u','), "1,2,3,4,5,6,7,8,9,10,11,12,0,1");
+    QCOMPARE(drill().RightCount, 14);
+}
+
+void TestDrillWindow::choosingSequentialAgainStartsAtZero()
+{
+    next();
+    next(); // disabled: nothing happens until the check
+    QCOMPARE(problem(), " 1x 1");
+    click(window()->Option[16]);
+    click(window()->Option[15]);
+    QCOMPARE(drill().Multiplier, -1);
+    check(QString());
+    next();
+    QCOMPARE(window()->Label2->text(), " 0");
+    check(QString());
+    next();
+    QCOMPARE(window()->Label2->text(), " 1");
+}
+
+void TestDrillWindow::randomModeDrawsBothFactorsWithZeroToTwelve()
+{
+    click(window()->Option[16]);
+    click(window()->Option[14]); // draws a multiplier at once
+    QCOMPARE(fixture->platform.reseeds.size(), std::size_t{1});
+    fixture->platform.clock = "08:30:17";
+    fixture->platform.scriptedRandom = {0.0f, std::nextafter(1.0f, 0.0f)};
+    next();
+    QCOMPARE(problem(), " 12x 1");
+    QCOMPARE(fixture->platform.reseeds.back(), 17);
+    QCOMPARE(fixture->platform.reseeds.size(), std::size_t{3});
+}
+
+void TestDrillWindow::typedAnswersAreJudgedByTheirNumber_data()
+{
+    QTest::addColumn<int>("multiplicand");
+    QTest::addColumn<int>("multiplierBefore");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("42") << 6 << 6 << "42" << true;
+    QTest::newRow("blank first") << 6 << 6 << " 42" << true;
+    QTest::newRow("blank between digits") << 6 << 6 << "4 2" << true;
+    QTest::newRow("letters after") << 6 << 6 << "42abc" << true;
+    QTest::newRow("42.0") << 6 << 6 << "42.0" << true;
+    QTest::newRow("41") << 6 << 6 << "41" << false;
+    QTest::newRow("empty") << 6 << 6 << "" << false;
+    QTest::newRow("1e999") << 6 << 6 << "1e999" << false;
+    QTest::newRow("hex") << 6 << 6 << "&H2A" << false;
+    QTest::newRow("long text") << 6 << 6 << QString(10000, u'9') << false;
+    QTest::newRow("control characters") << 6 << 6 << QStringLiteral("\x01\x1b""42") << false;
+    QTest::newRow("empty is zero") << 0 << 6 << "" << true;
+    QTest::newRow("minus zero is zero") << 0 << 6 << "-0" << true;
+}
+
+void TestDrillWindow::typedAnswersAreJudgedByTheirNumber()
+{
+    QFETCH(int, multiplicand);
+    QFETCH(int, multiplierBefore);
+    QFETCH(QString, typed);
+    QFETCH(bool, right);
+    frmMultiply* w = window();
+    drill().Multiplicand = multiplicand;
+    drill().Multiplier = multiplierBefore;
+    next();
+    check(typed);
+    QCOMPARE(w->txtAnswer->text(), QString::fromStdString(FormatScoreNumber(multiplicand * 7)));
+    QVERIFY(w->txtAnswer->isVisible());
+    QVERIFY(!w->txtAnswer->isEnabled());
+    QVERIFY(w->Label18->isVisible());
+    QVERIFY(w->Picture1[0]->isVisible());
+    QVERIFY(!w->Picture1[0]->pixmap().isNull());
+    QCOMPARE(w->Picture1[0]->accessibleName(), right ? "Right" : "Wrong");
+    QCOMPARE(fixture->platform.beeps, right ? 0 : 1);
+    QCOMPARE(drill().RightCount, right ? 1 : 0);
+    QCOMPARE(drill().WrongCount, right ? 0 : 1);
+    QCOMPARE(w->Label17->text(), right ? " 100" : " 0");
+    QVERIFY(w->Label17->isHidden()); // counted but not on show outside test mode
+    QVERIFY(w->cmdNext->isEnabled());
+    QVERIFY(!w->cmdCheck->isEnabled());
+    QVERIFY(fixture->platform.messages.empty());
+}
+
+void TestDrillWindow::nextProblemHidesTheAnswerButNotItsCaption()
+{
+    frmMultiply* w = window();
+    next();
+    check(QStringLiteral("1"));
+    next();
+    QVERIFY(w->txtAnswer->isHidden());
+    QVERIFY(w->Picture1[0]->isHidden());
+    QVERIFY(w->Label18->isVisible());
+    QVERIFY(w->txtDiff->text().isEmpty());
+    QCOMPARE(w->focusWidget(), w->txtDiff);
+}
+
+void TestDrillWindow::startOverBlanksProblemAndScore()
+{
+    frmMultiply* w = window();
+    next();
+    check(QStringLiteral("5"));
+    click(w->cmdStartOver);
+    for (QLabel* label : {w->Label1, w->Label2, w->Label14, w->Label15, w->Label16, w->Label17})
+        QVERIFY(label->text().isEmpty());
+    QVERIFY(w->Label18->isHidden());
+    QVERIFY(w->Picture1[0]->isHidden());
+    QVERIFY(w->cmdNext->isEnabled());
+    QVERIFY(!w->cmdCheck->isEnabled());
+    QCOMPARE(drill().RightCount + drill().WrongCount, 0);
+    QCOMPARE(drill().Multiplier, 0);
+    next();
+    QCOMPARE(problem(), " 1x 1");
+}
+
+void TestDrillWindow::aTestRoundFillsTheStripAndEndsAfterTwelve()
+{
+    frmMultiply* w = window();
+    click(w->Option[5]);
+    click(w->Command1);
+    QVERIFY(w->Option[1]->isChecked());
+    QCOMPARE(drill().Multiplicand, 1);
+    QCOMPARE(drill().MaxFactor, 10);
+    QVERIFY(w->Label19->isVisible() && w->Label13->isVisible());
+    QVERIFY(w->Label1->text().isEmpty() && w->Label17->text().isEmpty());
+
+    for (int i = 1; i <= 12; ++i) {
+        next();
+        const bool answerRight = i % 4 != 0;
+        check(answerRight ? rightAnswer() : QStringLiteral("-1"));
+        QCOMPARE(drill().TestCount, i);
+        QVERIFY(w->Picture1[i]->isVisible());
+        QCOMPARE(w->Picture1[i]->accessibleName(), answerRight ? "Right" : "Wrong");
+        if (i < 12)
+            QVERIFY(w->Picture1[i + 1]->isHidden());
+    }
+    QCOMPARE(w->Label14->text(), " 9");
+    QCOMPARE(w->Label15->text(), " 3");
+    QCOMPARE(w->Label16->text(), " 12");
+    QCOMPARE(w->Label17->text(), " 75");
+    QVERIFY(w->Picture1[1]->isVisible()); // the strip stays until the round is cleared
+
+    next(); // ends the round
+    QCOMPARE(drill().TestCount, 0);
+    QCOMPARE(drill().TestMode, 1);
+    QCOMPARE(problem(), "x");
+    for (QLabel* picture : w->Picture1)
+        QVERIFY(picture->isHidden());
+    QVERIFY(w->Label14->text().isEmpty());
+    QVERIFY(w->cmdNext->isEnabled());
+    QVERIFY(!w->cmdCheck->isEnabled());
+
+    next(); // the first problem of the next round
+    check(rightAnswer());
+    QCOMPARE(drill().TestCount, 1);
+    QVERIFY(w->Picture1[1]->isVisible());
+}
+
+void TestDrillWindow::dontTestMeMidRoundHidesTheScoreButKeepsTheCounts()
+{
+    frmMultiply* w = window();
+    click(w->Command1);
+    for (int i = 0; i < 3; ++i) {
+        next();
+        check(rightAnswer());
+    }
+    click(w->Command2);
+    QCOMPARE(drill().TestMode, 0);
+    QVERIFY(w->Label14->isHidden() && w->Label19->isHidden());
+    for (QLabel* picture : w->Picture1)
+        QVERIFY(picture->isHidden());
+    QCOMPARE(drill().TestCount, 3);
+    QCOMPARE(drill().MaxFactor, 10); // stays until the window is opened again
+    next();
+    check(QStringLiteral("nonsense"));
+    QCOMPARE(w->Label16->text(), " 4");
+    QCOMPARE(w->Label17->text(), " 75");
+    QCOMPARE(drill().TestCount, 3); // checks outside test mode do not count for the round
+
+    click(w->Command1); // carries on with the kept round
+    next();
+    check(rightAnswer());
+    QCOMPARE(drill().TestCount, 4);
+    QVERIFY(w->Picture1[4]->isVisible());
+    QVERIFY(w->Picture1[3]->isHidden());
+}
+
+void TestDrillWindow::testCountCarriesOverWhenTheWindowIsOpenedAgain()
+{
+    click(window()->Command1);
+    for (int i = 0; i < 5; ++i) {
+        next();
+        check(rightAnswer());
+    }
+    window()->mnuExit->trigger();
+    QVERIFY(!window());
+    QCOMPARE(drill().TestCount, 5);
+    fixture->chooseMenu(QStringLiteral("mnuStart"));
+    frmMultiply* w = window();
+    QVERIFY(w);
+    QCOMPARE(drill().TestMode, 0);
+    QCOMPARE(drill().MaxFactor, 12);
+    QCOMPARE(drill().RightCount, 0);
+    QCOMPARE(drill().TestCount, 5);
+    QCOMPARE(problem(), "1x0");
+
+    click(w->Command1);
+    next();
+    check(rightAnswer());
+    QCOMPARE(drill().TestCount, 6);
+    QVERIFY(w->Picture1[6]->isVisible());
+}
+
+void TestDrillWindow::percentCaptionPicksTheZeroTableInTestMode()
+{
+    frmMultiply* w = window();
+    click(w->Command1);
+    QTest::mouseClick(w->Label13, Qt::LeftButton);
+    QCOMPARE(drill().Multiplicand, 0);
+    QVERIFY(w->Option[1]->isChecked());
+    next();
+    QCOMPARE(w->Label1->text(), " 0");
+}
+
+void TestDrillWindow::menuBarIsTheDrillWindowsWhileItIsActive()
+{
+    QCOMPARE(fixture->menuBarTexts(), (QStringList{"Help", "Exit"}));
+    window()->mnuExit->trigger();
+    QCOMPARE(fixture->menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
+    QVERIFY(fixture->windows().isLoaded(QString::fromLatin1(windows::kWelcome)));
+}
+
+void TestDrillWindow::aBrokenFacePictureEndsTheProgramWithAMessage_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("missing") << QByteArray() << "file not found";
+    QTest::newRow("empty") << QByteArray("") << "empty";
+    QTest::newRow("not a picture") << QByteArray("hello, I am text") << "not a picture";
+    QFile real(QStringLiteral(NUMBROOK_DATA_DIR "/bsmile.bmp"));
+    QVERIFY(real.open(QIODevice::ReadOnly));
+    const QByteArray bitmap = real.readAll();
+    QTest::newRow("truncated") << bitmap.left(bitmap.size() / 2) << "cut short";
+    QByteArray huge = bitmap;
+    huge[18] = '\xff'; huge[19] = '\xff'; huge[20] = '\xff'; huge[21] = '\x0f'; // width 268 million
+    QTest::newRow("absurd size") << huge << "size";
+}
+
+void TestDrillWindow::aBrokenFacePictureEndsTheProgramWithAMessage()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, problem);
+    if (content.isNull())
+        fixture->removeFile(QStringLiteral("bsmile.bmp"));
+    else
+        fixture->writeFile(QStringLiteral("bsmile.bmp"), content);
+    next();
+    check(QStringLiteral("999"));
+    QVERIFY(fixture->platform.ended);
+    QCOMPARE(fixture->platform.exitCode, 1);
+    QCOMPARE(fixture->platform.messages.size(), std::size_t{1});
+    QCOMPARE(fixture->platform.messages[0].title, "Numbrook");
+    const QString text = QString::fromStdString(fixture->platform.messages[0].text);
+    QVERIFY2(text.contains(QStringLiteral("bsmile.bmp")) && text.contains(problem), qPrintable(text));
+    QCOMPARE(fixture->platform.beeps, 0); // the handler stopped at the failure
+}
+
+QTEST_MAIN(TestDrillWindow)
+#include "tst_drillwindow.moc"

@@ -1,0 +1,226 @@
+#include "mixingrandom.h"
+#include "module1.h"
+#include "testplatform.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+#include <set>
+
+using namespace numbrook;
+
+class TestModule1 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readNumber_data();
+    void readNumber();
+    void formatScoreNumber_data();
+    void formatScoreNumber();
+    void updateScore_data();
+    void updateScore();
+    void sequentialStep_data();
+    void sequentialStep();
+    void randomDrawsStayInRange_data();
+    void randomDrawsStayInRange();
+    void reseedsWithTheSecondsOfTheClock();
+    void reseedingWithTheSameSecondDoesNotRepeatADraw();
+    void mixingRandomIsUniformInUnitInterval();
+};
+
+void TestModule1::readNumber_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("plain") << QByteArray("42") << 42.0;
+    QTest::newRow("blank inside") << QByteArray("4 2") << 42.0;
+    QTest::newRow("leading blank") << QByteArray(" 42") << 42.0;
+    QTest::newRow("tabs and line feeds") << QByteArray("\t4\n2") << 42.0;
+    QTest::newRow("trailing words") << QByteArray("42 apples") << 42.0;
+    QTest::newRow("trailing letters") << QByteArray("42abc") << 42.0;
+    QTest::newRow("decimal") << QByteArray("42.0") << 42.0;
+    QTest::newRow("fraction") << QByteArray("2.5") << 2.5;
+    QTest::newRow("leading point") << QByteArray(".5") << 0.5;
+    QTest::newRow("second point stops") << QByteArray("1.2.3") << 1.2;
+    QTest::newRow("comma stops") << QByteArray("4,2") << 4.0;
+    QTest::newRow("negative") << QByteArray("-3") << -3.0;
+    QTest::newRow("plus sign") << QByteArray("+7") << 7.0;
+    QTest::newRow("exponent") << QByteArray("1e2") << 100.0;
+    QTest::newRow("signed exponent") << QByteArray("25E-1") << 2.5;
+    QTest::newRow("incomplete exponent") << QByteArray("3e") << 3.0;
+    QTest::newRow("empty") << QByteArray("") << 0.0;
+    QTest::newRow("blanks only") << QByteArray("   ") << 0.0;
+    QTest::newRow("word") << QByteArray("forty") << 0.0;
+    QTest::newRow("sign only") << QByteArray("-") << 0.0;
+    QTest::newRow("point only") << QByteArray(".") << 0.0;
+    QTest::newRow("currency sign") << QByteArray("$42") << 0.0;
+    QTest::newRow("hex prefix is not a number") << QByteArray("&H2A") << 0.0;
+    QTest::newRow("octal prefix is not a number") << QByteArray("&O52") << 0.0;
+    QTest::newRow("nan is a word") << QByteArray("nan") << 0.0;
+    QTest::newRow("arabic-indic digits") << QByteArray("\xd9\xa4\xd9\xa2") << 0.0;
+    QTest::newRow("underflow") << QByteArray("1e-999") << 0.0;
+    QTest::newRow("underflow without exponent")
+        << (QByteArray("0.") + QByteArray(400, '0') + "1") << 0.0;
+    QTest::newRow("long run of zeros") << (QByteArray(10000, '0') + "42") << 42.0;
+}
+
+void TestModule1::readNumber()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(double, expected);
+    QCOMPARE(ReadNumber(text.toStdString()), expected);
+}
+
+void TestModule1::formatScoreNumber_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("zero") << 0.0 << " 0";
+    QTest::newRow("negative zero") << -0.0 << " 0";
+    QTest::newRow("seven") << 7.0 << " 7";
+    QTest::newRow("largest product") << 144.0 << " 144";
+    QTest::newRow("fraction") << 2.5 << " 2.5";
+    QTest::newRow("negative") << -3.0 << "-3";
+    QTest::newRow("large count") << 1234567.0 << " 1234567";
+}
+
+void TestModule1::formatScoreNumber()
+{
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(FormatScoreNumber(value)), expected);
+}
+
+void TestModule1::updateScore_data()
+{
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("wrong");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("two of three is truncated") << 2 << 1 << 3 << 66;
+    QTest::newRow("one of three") << 1 << 2 << 3 << 33;
+    QTest::newRow("none right") << 0 << 1 << 1 << 0;
+    QTest::newRow("all right") << 3 << 0 << 3 << 100;
+    QTest::newRow("nine of twelve") << 9 << 3 << 12 << 75;
+    QTest::newRow("just under a whole") << 199 << 1 << 200 << 99;
+}
+
+void TestModule1::updateScore()
+{
+    QFETCH(int, right);
+    QFETCH(int, wrong);
+    TestPlatform platform;
+    Module1 drill(platform);
+    drill.RightCount = right;
+    drill.WrongCount = wrong;
+    drill.UpdateScore();
+    QTEST(static_cast<int>(drill.TotalCount), "total");
+    QTEST(drill.PercentRight, "percent");
+}
+
+void TestModule1::sequentialStep_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("wraps after 12") << 12 << 0;
+    QTest::newRow("after choosing Sequential") << -1 << 0;
+    QTest::newRow("up to 12") << 11 << 12;
+    QTest::newRow("from the start") << 0 << 1;
+}
+
+void TestModule1::sequentialStep()
+{
+    QFETCH(int, from);
+    TestPlatform platform;
+    Module1 drill(platform);
+    drill.MaxFactor = 10; // the step wraps at 12 whatever the random bound
+    drill.Multiplier = from;
+    drill.SequentialStep();
+    QTEST(drill.Multiplier, "to");
+}
+
+void TestModule1::randomDrawsStayInRange_data()
+{
+    QTest::addColumn<int>("maxFactor");
+    QTest::addColumn<float>("r");
+    QTest::addColumn<int>("multiplicand");
+    QTest::addColumn<int>("multiplier");
+    const float justBelowOne = std::nextafter(1.0f, 0.0f);
+    QTest::newRow("12: lowest") << 12 << 0.0f << 0 << 1;
+    QTest::newRow("12: middle") << 12 << 0.5f << 6 << 7;
+    QTest::newRow("12: highest") << 12 << justBelowOne << 12 << 12;
+    QTest::newRow("10: lowest") << 10 << 0.0f << 0 << 1;
+    QTest::newRow("10: highest") << 10 << justBelowOne << 10 << 10;
+}
+
+void TestModule1::randomDrawsStayInRange()
+{
+    QFETCH(int, maxFactor);
+    QFETCH(float, r);
+    TestPlatform platform;
+    platform.scriptedRandom = {r, r};
+    Module1 drill(platform);
+    drill.MaxFactor = maxFactor;
+    drill.PickRandomMultiplicand();
+    drill.PickRandomMultiplier();
+    QTEST(drill.Multiplicand, "multiplicand");
+    QTEST(drill.Multiplier, "multiplier");
+
+    // And with the real generator, many draws never leave the range.
+    std::set<int> multiplicands, multipliers;
+    for (int i = 0; i < 5000; ++i) {
+        platform.clock = "10:20:" + std::to_string(10 + i % 50);
+        drill.PickRandomMultiplicand();
+        drill.PickRandomMultiplier();
+        multiplicands.insert(drill.Multiplicand);
+        multipliers.insert(drill.Multiplier);
+    }
+    QCOMPARE(*multiplicands.begin(), 0);
+    QCOMPARE(*multiplicands.rbegin(), maxFactor);
+    QCOMPARE(static_cast<int>(multiplicands.size()), maxFactor + 1);
+    QCOMPARE(*multipliers.begin(), 1);
+    QCOMPARE(*multipliers.rbegin(), maxFactor);
+    QCOMPARE(static_cast<int>(multipliers.size()), maxFactor);
+}
+
+void TestModule1::reseedsWithTheSecondsOfTheClock()
+{
+    TestPlatform platform;
+    Module1 drill(platform);
+    drill.MaxFactor = 12;
+    for (const char* time : {"13:45:07", "00:00:00", "23:59:59"}) {
+        platform.clock = time;
+        drill.PickRandomMultiplier();
+    }
+    QCOMPARE(platform.reseeds, (std::vector<int>{7, 0, 59}));
+}
+
+void TestModule1::reseedingWithTheSameSecondDoesNotRepeatADraw()
+{
+    MixingRandom random(12345);
+    std::set<float> draws;
+    for (int i = 0; i < 100; ++i) {
+        random.reseed(42);
+        draws.insert(random.next());
+    }
+    QCOMPARE(draws.size(), std::size_t{100});
+}
+
+void TestModule1::mixingRandomIsUniformInUnitInterval()
+{
+    MixingRandom random(1);
+    int buckets[10] = {};
+    constexpr int kDraws = 100000;
+    for (int i = 0; i < kDraws; ++i) {
+        random.reseed(i % 60);
+        const float r = random.next();
+        QVERIFY(r >= 0.0f && r < 1.0f);
+        ++buckets[static_cast<int>(r * 10)];
+    }
+    for (int count : buckets)
+        QVERIFY2(std::abs(count - kDraws / 10) < kDraws / 50, "a tenth of the range is over- or under-drawn");
+}
+
+QTEST_APPLESS_MAIN(TestModule1)
+#include "tst_module1.moc"

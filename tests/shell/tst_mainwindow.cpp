@@ -1,0 +1,67 @@
+#include "frmwelcome.h"
+#include "mdiform.h"
+#include "programfixture.h"
+#include "windownames.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+using namespace numbrook;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensMaximizedWithTheWelcomeScreen();
+    void exitEndsTheProgramAtOnce();
+    void closingTheMainWindowEndsTheProgram();
+};
+
+void TestMainWindow::opensMaximizedWithTheWelcomeScreen()
+{
+    ProgramFixture fixture;
+    fixture.start();
+    MDIForm* main = fixture.mainWindow();
+    QVERIFY(main);
+    QVERIFY(main->windowTitle().startsWith(QStringLiteral("Numbrook")));
+    QVERIFY(main->windowState() & Qt::WindowMaximized);
+    QCOMPARE(fixture.menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
+    QCOMPARE(fixture.program->context().messageTitle(), "Numbrook");
+
+    auto* welcome = fixture.windows().window<frmWelcome>(QString::fromLatin1(windows::kWelcome));
+    QVERIFY(welcome);
+    QCOMPARE(welcome->windowTitle(), "Welcome");
+    QCOMPARE(welcome->Label3->text(), "Numbrook");
+    QCOMPARE(welcome->Label2->text(), "Version 2.0.0");
+    QVERIFY(!welcome->Label4->text().isEmpty());
+    QCOMPARE(welcome->Label1->text(), "Corvanel Associates Software");
+    QMdiSubWindow* frame = main->workspace->activeSubWindow();
+    QVERIFY(frame && frame->widget() == welcome);
+    QVERIFY(frame->isMaximized());
+    QVERIFY(!(frame->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(frame->windowFlags() & Qt::WindowSystemMenuHint));
+}
+
+void TestMainWindow::exitEndsTheProgramAtOnce()
+{
+    ProgramFixture fixture;
+    fixture.start();
+    fixture.chooseMenu(QStringLiteral("mnuExit"));
+    QVERIFY(fixture.platform.ended);
+    QCOMPARE(fixture.platform.exitCode, 0);
+    QVERIFY(fixture.platform.messages.empty());
+}
+
+void TestMainWindow::closingTheMainWindowEndsTheProgram()
+{
+    ProgramFixture fixture;
+    fixture.start();
+    fixture.chooseMenu(QStringLiteral("mnuStart"));
+    fixture.mainWindow()->close();
+    QVERIFY(fixture.platform.ended);
+    QVERIFY(!fixture.windows().isLoaded(QString::fromLatin1(windows::kMultiply)));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

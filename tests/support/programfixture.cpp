@@ -1,0 +1,78 @@
+#include "programfixture.h"
+
+#include "mdiform.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace numbrook {
+
+ProgramFixture::ProgramFixture(const QByteArray& agreement)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const QDir data(QStringLiteral(NUMBROOK_DATA_DIR));
+    for (const QString& name : {QStringLiteral("license.txt"), QStringLiteral("gsmile.bmp"),
+                                QStringLiteral("bsmile.bmp")})
+        QFile::copy(data.filePath(name), m_dir.filePath(name));
+    if (!agreement.isEmpty())
+        writeFile(QStringLiteral("agree.dat"), agreement);
+    program = std::make_unique<Program>(platform, m_dir.path());
+}
+
+ProgramFixture::~ProgramFixture()
+{
+    program.reset();
+    // Windows unloaded during the test are deleted later; let that happen now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void ProgramFixture::writeFile(const QString& name, const QByteArray& content) const
+{
+    QFile file(m_dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+        qFatal("cannot write the test file %s", qPrintable(name));
+}
+
+QByteArray ProgramFixture::readFile(const QString& name) const
+{
+    QFile file(m_dir.filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void ProgramFixture::removeFile(const QString& name) const
+{
+    QFile::remove(m_dir.filePath(name));
+}
+
+void ProgramFixture::start()
+{
+    program->start();
+}
+
+QStringList ProgramFixture::menuBarTexts() const
+{
+    QStringList texts;
+    if (mainWindow()) {
+        for (const QAction* action : mainWindow()->menuBar()->actions())
+            texts << action->text();
+    }
+    return texts;
+}
+
+void ProgramFixture::chooseMenu(const QString& objectName)
+{
+    for (QAction* action : mainWindow()->menuBar()->actions()) {
+        if (action->objectName() == objectName) {
+            action->trigger();
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no menu item %1 on show").arg(objectName)));
+}
+
+} // namespace numbrook

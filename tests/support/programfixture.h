@@ -1,0 +1,44 @@
+#pragma once
+
+#include "program.h"
+#include "testplatform.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace numbrook {
+
+class MDIForm;
+
+// A run of the program in a temporary program folder that holds copies of the
+// real data files, with the test platform in place of the desktop.
+class ProgramFixture {
+public:
+    // agreement: what agree.dat holds; an empty text leaves the file out.
+    explicit ProgramFixture(const QByteArray& agreement = "yes\r\n");
+    ~ProgramFixture();
+
+    QString dir() const { return m_dir.path(); }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    void writeFile(const QString& name, const QByteArray& content) const;
+    QByteArray readFile(const QString& name) const;
+    void removeFile(const QString& name) const;
+
+    // Starts the program as main() does.
+    void start();
+    MDIForm* mainWindow() const { return program->mainWindow(); }
+    WindowManager& windows() { return program->context().windows; }
+    // The texts of the main window's menu bar as shown now.
+    QStringList menuBarTexts() const;
+    void chooseMenu(const QString& objectName);
+
+    TestPlatform platform;
+    std::unique_ptr<Program> program;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace numbrook
