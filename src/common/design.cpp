@@ -5,10 +5,13 @@
 #include "linecontrol.h"
 
 #include <QGroupBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace numbrook {
 
@@ -71,21 +74,68 @@ W* Designer::place(W* widget, const char* name, TwipsRect rect)
     return widget;
 }
 
+// The designs were drawn for other fonts and a smaller option indicator: a
+// control never ends up too small for its caption. It grows away from the
+// side its text is anchored to, so its anchored edge stays where designed.
+static void growToFit(QWidget* control, QSize needed, Qt::Alignment anchor)
+{
+    QRect box = control->geometry();
+    const int extraWidth = needed.width() - box.width();
+    if (extraWidth > 0) {
+        if (anchor & Qt::AlignRight)
+            box.setLeft(box.left() - extraWidth);
+        else if (anchor & Qt::AlignHCenter)
+            box.adjust(-extraWidth / 2, 0, extraWidth - extraWidth / 2, 0);
+        else
+            box.setWidth(needed.width());
+    }
+    if (needed.height() > box.height())
+        box.setHeight(needed.height());
+    control->setGeometry(box);
+}
+
+static void fitCaption(QLabel* label)
+{
+    if (label->text().isEmpty())
+        return;
+    const QFontMetrics metrics = label->fontMetrics();
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, label->width(), 1 << 20),
+                                               Qt::TextWordWrap, label->text());
+    if (wrapped.width() <= label->width() && wrapped.height() <= label->height())
+        return;
+    // A caption that would wrap past its box is better on one longer line.
+    const QSize oneLine(metrics.horizontalAdvance(label->text()), metrics.height());
+    growToFit(label, oneLine.height() <= label->height() ? oneLine : wrapped.size(), label->alignment());
+}
+
+static void fitCaption(QAbstractButton* button)
+{
+    const QSize hint = button->sizeHint();
+    growToFit(button, QSize(hint.width(), std::min(hint.height(), button->height())), Qt::AlignLeft);
+}
+
 ClickableLabel* Designer::label(const char* name, const QString& text, TwipsRect rect, Align align)
 {
-    auto* label = place(new ClickableLabel(text, m_parent), name, rect);
-    label->setWordWrap(true);
-    label->setAlignment(toQt(align));
-    setBackColour(label, m_back);
-    return label;
+    return makeLabel(name, text, rect, nullptr, align);
 }
 
 ClickableLabel* Designer::label(const char* name, const QString& text, TwipsRect rect,
                                 const FontSpec& font, Align align)
 {
-    auto* result = label(name, text, rect, align);
-    result->setFont(font.toFont());
-    return result;
+    return makeLabel(name, text, rect, &font, align);
+}
+
+ClickableLabel* Designer::makeLabel(const char* name, const QString& text, TwipsRect rect,
+                                    const FontSpec* font, Align align)
+{
+    auto* label = place(new ClickableLabel(text, m_parent), name, rect);
+    if (font)
+        label->setFont(font->toFont());
+    label->setWordWrap(true);
+    label->setAlignment(toQt(align));
+    setBackColour(label, m_back);
+    fitCaption(label);
+    return label;
 }
 
 QLineEdit* Designer::textBox(const char* name, TwipsRect rect, Align align)
@@ -111,17 +161,24 @@ QPlainTextEdit* Designer::multiLineTextBox(const char* name, TwipsRect rect)
 
 QPushButton* Designer::button(const char* name, const QString& text, TwipsRect rect)
 {
-    auto* button = place(new QPushButton(text, m_parent), name, rect);
-    button->setAutoDefault(false);
-    return button;
+    return makeButton(name, text, rect, nullptr);
 }
 
 QPushButton* Designer::button(const char* name, const QString& text, TwipsRect rect,
                               const FontSpec& font)
 {
-    auto* result = button(name, text, rect);
-    result->setFont(font.toFont());
-    return result;
+    return makeButton(name, text, rect, &font);
+}
+
+QPushButton* Designer::makeButton(const char* name, const QString& text, TwipsRect rect,
+                                  const FontSpec* font)
+{
+    auto* button = place(new QPushButton(text, m_parent), name, rect);
+    if (font)
+        button->setFont(font->toFont());
+    button->setAutoDefault(false);
+    fitCaption(button);
+    return button;
 }
 
 QGroupBox* Designer::frame(const char* name, const QString& text, TwipsRect rect,
@@ -136,17 +193,24 @@ QGroupBox* Designer::frame(const char* name, const QString& text, TwipsRect rect
 
 QRadioButton* Designer::option(const char* name, const QString& text, TwipsRect rect, bool selected)
 {
-    auto* option = place(new QRadioButton(text, m_parent), name, rect);
-    option->setChecked(selected);
-    return option;
+    return makeOption(name, text, rect, nullptr, selected);
 }
 
 QRadioButton* Designer::option(const char* name, const QString& text, TwipsRect rect,
                                const FontSpec& font, bool selected)
 {
-    auto* result = option(name, text, rect, selected);
-    result->setFont(font.toFont());
-    return result;
+    return makeOption(name, text, rect, &font, selected);
+}
+
+QRadioButton* Designer::makeOption(const char* name, const QString& text, TwipsRect rect,
+                                   const FontSpec* font, bool selected)
+{
+    auto* option = place(new QRadioButton(text, m_parent), name, rect);
+    if (font)
+        option->setFont(font->toFont());
+    option->setChecked(selected);
+    fitCaption(option);
+    return option;
 }
 
 QLabel* Designer::picture(const char* name, TwipsRect rect)

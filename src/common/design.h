@@ -72,6 +72,12 @@ public:
                       int penPixels);
 
 private:
+    ClickableLabel* makeLabel(const char* name, const QString& text, TwipsRect place,
+                              const FontSpec* font, Align align);
+    QPushButton* makeButton(const char* name, const QString& text, TwipsRect place,
+                            const FontSpec* font);
+    QRadioButton* makeOption(const char* name, const QString& text, TwipsRect place,
+                             const FontSpec* font, bool selected);
     template <typename W>
     W* place(W* widget, const char* name, TwipsRect rect);
 
