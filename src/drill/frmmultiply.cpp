@@ -67,6 +67,7 @@ void frmMultiply::buildDesign()
     Label5 = d.label("Label5", QStringLiteral("Product "), {5160, 5040, 1095, 375}, bold975, Align::Right);
     txtDiff = d.textBox("txtDiff", {6720, 5040, 1095, 405}, Align::Right);
     Label18 = d.label("Label18", QStringLiteral("Answer"), {5040, 5640, 1215, 375}, bold975, Align::Right);
+    Label18->hide();
     txtAnswer = d.textBox("txtAnswer", {6720, 5640, 1095, 405}, Align::Right);
     Picture1[0] = d.picture("Picture1(0)", {8280, 3600, 975, 975});
     for (int i = 1; i <= 12; ++i) {
