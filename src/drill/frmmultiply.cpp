@@ -69,6 +69,11 @@ void frmMultiply::buildDesign()
     Label18 = d.label("Label18", QStringLiteral("Answer"), {5040, 5640, 1215, 375}, bold975, Align::Right);
     Label18->hide();
     txtAnswer = d.textBox("txtAnswer", {6720, 5640, 1095, 405}, Align::Right);
+    // Disabled after a check so it cannot be edited, yet it must stay easy to read.
+    QPalette answerPalette = txtAnswer->palette();
+    answerPalette.setColor(QPalette::Disabled, QPalette::Text,
+                           answerPalette.color(QPalette::Active, QPalette::Text));
+    txtAnswer->setPalette(answerPalette);
     Picture1[0] = d.picture("Picture1(0)", {8280, 3600, 975, 975});
     for (int i = 1; i <= 12; ++i) {
         const int column = (i - 1) % 4;
