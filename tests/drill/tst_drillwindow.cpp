@@ -200,6 +200,29 @@ void TestDrillWindow::typedAnswersAreJudgedByTheirNumber_data()
     QTest::newRow("control characters") << 6 << 6 << QStringLiteral("\x01\x1b""42") << false;
     QTest::newRow("empty is zero") << 0 << 6 << "" << true;
     QTest::newRow("minus zero is zero") << 0 << 6 << "-0" << true;
+    QTest::newRow("minus zero is not 42") << 6 << 6 << "-0" << false;
+    QTest::newRow("minus 42") << 6 << 6 << "-42" << false;
+    QTest::newRow("plus sign") << 6 << 6 << "+42" << true;
+    QTest::newRow("exponent") << 6 << 6 << "4.2e1" << true;
+    QTest::newRow("minus 1e999") << 6 << 6 << "-1e999" << false;
+    QTest::newRow("1e999 on the zero table") << 0 << 6 << "1e999" << false;
+    QTest::newRow("nan") << 6 << 6 << "nan" << false;
+    QTest::newRow("inf") << 6 << 6 << "inf" << false;
+    QTest::newRow("octal") << 6 << 6 << "&O52" << false;
+    QTest::newRow("hex in small letters") << 6 << 6 << "&h2a" << false;
+    QTest::newRow("C hex") << 6 << 6 << "0x2A" << false;
+    QTest::newRow("42 after 10,000 blanks") << 6 << 6 << QString(9998, u' ') + "42" << true;
+    QTest::newRow("42 and 10,000 letters") << 6 << 6 << "42" + QString(9998, u'x') << true;
+    QTest::newRow("10,000 letters") << 6 << 6 << QString(10000, u'\u00e9') << false;
+    QTest::newRow("Arabic-Indic digits") << 6 << 6 << QStringLiteral("\u0664\u0662") << false;
+    QTest::newRow("full-width digits") << 6 << 6 << QStringLiteral("\uff14\uff12") << false;
+    QTest::newRow("Devanagari digits") << 6 << 6 << QStringLiteral("\u096a\u0968") << false;
+    QTest::newRow("Cyrillic letters") << 6 << 6 << QStringLiteral("\u0441\u043e\u0440\u043e\u043a") << false;
+    QTest::newRow("tab and line feed are skipped") << 6 << 6 << "\t4\n2" << true;
+    QTest::newRow("carriage return is not") << 6 << 6 << "\r42" << false;
+    QTest::newRow("NUL after the number") << 6 << 6 << QString::fromLatin1("42\0x", 4) << true;
+    QTest::newRow("NUL before the number") << 6 << 6 << QString::fromLatin1("\0" "42", 3) << false;
+    QTest::newRow("escape and delete") << 6 << 6 << "\x1b\x7f" << false;
 }
 
 void TestDrillWindow::typedAnswersAreJudgedByTheirNumber()
