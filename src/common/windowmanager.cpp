@@ -104,13 +104,15 @@ void WindowManager::unload(const QString& name)
     if (!frame)
         return;
     const bool wasActive = m_area->activeSubWindow() == frame;
+    // The window active before this one, taken now: the removal activates
+    // a window of the workspace's own choosing.
+    QList<QMdiSubWindow*> rest = m_area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    rest.removeAll(frame);
     m_area->removeSubWindow(frame);
     frame->hide();
     frame->deleteLater();
-    if (wasActive || !m_area->activeSubWindow()) {
-        const QList<QMdiSubWindow*> rest = m_area->subWindowList(QMdiArea::StackingOrder);
+    if (wasActive || !m_area->activeSubWindow())
         m_area->setActiveSubWindow(rest.isEmpty() ? nullptr : rest.last());
-    }
     emit activeWindowChanged();
 }
 
