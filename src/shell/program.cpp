@@ -1,5 +1,10 @@
 #include "program.h"
 
+#include "agreementstore.h"
+#include "frmabout.h"
+#include "frmagree.h"
+#include "frmhelp.h"
+#include "frmhelp4.h"
 #include "frmmultiply.h"
 #include "frmwelcome.h"
 #include "handler.h"
@@ -9,19 +14,38 @@
 namespace numbrook {
 
 Program::Program(Platform& platform, QString programDir)
-    : m_context(platform, std::move(programDir)), m_drill(platform)
+    : m_context(platform, std::move(programDir)), m_drill(platform),
+      m_userDataDir(AgreementStore::defaultUserDataDir())
 {
     WindowManager& manager = m_context.windows;
     manager.registerWindow(QString::fromLatin1(windows::kWelcome), [] { return new frmWelcome; });
     manager.registerWindow(QString::fromLatin1(windows::kMultiply),
                            [this] { return new frmMultiply(m_context, m_drill); });
+    manager.registerWindow(QString::fromLatin1(windows::kGeneralHelp),
+                           [this] { return new frmhelp(m_context); });
+    manager.registerWindow(QString::fromLatin1(windows::kMultiplicationHelp),
+                           [this] { return new frmHelp4(m_context); });
+    manager.registerWindow(QString::fromLatin1(windows::kAbout),
+                           [this] { return new frmAbout(m_context); });
 }
 
-Program::~Program() = default;
+Program::~Program()
+{
+    delete m_agree;
+}
 
 void Program::start()
 {
-    runHandler(m_context, [this] { loadMainWindow(); });
+    runHandler(m_context, [this] {
+        m_agree = new frmAgree(m_context, AgreementStore(m_context, m_userDataDir),
+                               [this] { loadMainWindow(); });
+        m_agree->formLoad();
+    });
+}
+
+frmAgree* Program::agreeWindow() const
+{
+    return m_agree;
 }
 
 void Program::loadMainWindow()

@@ -3,11 +3,14 @@
 #include "appcontext.h"
 #include "module1.h"
 
+#include <QPointer>
+
 #include <memory>
 
 namespace numbrook {
 
 class MDIForm;
+class frmAgree;
 
 // One run of the program: its shared context, the drill state and the main
 // window, with every window registered under its name.
@@ -18,7 +21,8 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Opens the first window. Failures end the program as in any handler.
+    // Opens the first window, the terms window, which passes on to the main
+    // window. Failures end the program as in any handler.
     void start();
     // Creates the main window, runs its load and shows it maximized.
     void loadMainWindow();
@@ -26,11 +30,19 @@ public:
     AppContext& context() { return m_context; }
     Module1& drill() { return m_drill; }
     MDIForm* mainWindow() const { return m_main.get(); }
+    // The terms window while it is open, else null.
+    frmAgree* agreeWindow() const;
+
+    // The user's own folder, where acceptance is recorded when the program
+    // folder cannot be written. Set before start().
+    void setUserDataDir(const QString& dir) { m_userDataDir = dir; }
 
 private:
     AppContext m_context;
     Module1 m_drill;
     std::unique_ptr<MDIForm> m_main;
+    QPointer<frmAgree> m_agree;
+    QString m_userDataDir;
 };
 
 } // namespace numbrook

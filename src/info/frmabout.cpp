@@ -1,0 +1,104 @@
+#include "frmabout.h"
+
+#include "appcontext.h"
+#include "buildinfo.h"
+#include "colours.h"
+#include "design.h"
+#include "handler.h"
+#include "linecontrol.h"
+#include "linklabel.h"
+#include "sysinfo.h"
+#include "version.h"
+#include "windownames.h"
+
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace numbrook {
+namespace {
+
+constexpr WindowStyle kStyle{
+    .opensMaximized = false,
+    .controlBox = false,
+    .minimizeButton = false,
+    .maximizeButton = false,
+    .fixedBorder = true,
+    .designClientSize = QSize(391, 275), // 5865 x 4125 twips
+};
+
+const QColor kPictureGrey(192, 192, 192);
+const QColor kMidGrey(128, 128, 128);
+
+} // namespace
+
+frmAbout::frmAbout(AppContext& context)
+    : ChildWindow(QString::fromLatin1(windows::kAbout), QString(), kStyle), m_context(context)
+{
+    Designer d(this, sansSerif(8.25).toFont(), systemColour(SystemColour::ButtonFace));
+    picIcon = d.picture("picIcon", {120, 240, 1305, 1125});
+    setBackColour(picIcon, kPictureGrey);
+    // The box takes the size of its picture.
+    const QPixmap picture(QStringLiteral(":/info/numbrook.bmp"));
+    picIcon->setPixmap(picture);
+    picIcon->resize(picture.size());
+    picIcon->setAccessibleName(QString::fromLatin1(kProgramName));
+
+    lblTitle = d.label("lblTitle", QString(), {1650, 240, 3135, 480});
+    setTextColour(lblTitle, kBlack);
+    lblVersion = d.label("lblVersion", QString(), {1650, 780, 4095, 225});
+    lblDescription = d.label("lblDescription", QString(), {1650, 1125, 2895, 1050});
+    setTextColour(lblDescription, kBlack);
+    lblLink = d.label("lblLink", QString(), {1560, 2400, 3135, 255});
+    // Grey above white: the white line, two pixels wide, shows below the grey one.
+    Line1_0 = d.line("Line1(0)", 240, 2760, 5657, 2760, kWhite, 2);
+    Line1_1 = d.line("Line1(1)", 225, 2760, 5657, 2760, kMidGrey, 1);
+    lblDisclaimer = d.label("lblDisclaimer", QString(), {255, 2880, 3870, 825});
+    setTextColour(lblDisclaimer, kBlack);
+    cmdOK = d.button("cmdOK", QStringLiteral("OK"), {4245, 2880, 1467, 345});
+    cmdOK->setDefault(true);
+    cmdSysInfo = d.button("cmdSysInfo", QStringLiteral("&System Info..."), {4260, 3315, 1452, 345});
+    // A focused button takes Enter itself, as on a dialog.
+    cmdSysInfo->setAutoDefault(true);
+
+    setTabOrder(cmdOK, cmdSysInfo);
+    cmdOK->setFocus();
+
+    onEvent(context, cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    onEvent(context, cmdSysInfo, &QPushButton::clicked, this, [&context] { StartSysInfo(context); });
+}
+
+void frmAbout::formLoad()
+{
+    m_context.windows.unload(QString::fromLatin1(windows::kWelcome));
+    lblVersion->setText(VersionText());
+    lblTitle->setText(m_context.applicationTitle);
+    setWindowTitle(QStringLiteral("About ") + m_context.applicationTitle);
+    lblDescription->setText(QStringList{QString::fromUtf8(kMakerAboutNotice), QString(),
+                                        QStringLiteral("CORVANEL ASSOCIATES"),
+                                        QString::fromUtf8(kMakerStreet), QString::fromUtf8(kMakerCity)}
+                                .join(QStringLiteral("\r\n")));
+    lblDisclaimer->setText(QString::fromUtf8(kAboutDisclaimer));
+    setUpLinkLabel(m_context, lblLink, QStringLiteral("http://") + QString::fromUtf8(kMakerHost));
+}
+
+void frmAbout::cmdOK_Click()
+{
+    m_context.windows.unload(QString::fromLatin1(windows::kAbout));
+    m_context.windows.load(QString::fromLatin1(windows::kWelcome));
+}
+
+void frmAbout::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        cmdOK->click();
+        return;
+    default:
+        ChildWindow::keyPressEvent(event);
+    }
+}
+
+} // namespace numbrook

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+namespace numbrook {
+
+struct AppContext;
+
+// The files of the terms window: the agreement file and the terms text beside
+// the program, and the user's own copy of the agreement file, used where the
+// program folder cannot be written (a system-wide install). Every problem is
+// thrown as a Failure that names the file and what went wrong.
+class AgreementStore {
+public:
+    AgreementStore(const AppContext& context, QString userDataDir);
+
+    // The first field of the agreement file; the user's copy wins where it exists.
+    std::string readAgreement() const;
+    // The terms text, each line followed by CR LF.
+    QString readTerms() const;
+    // Records acceptance ("yes", CR LF) beside the program, or else in the
+    // user's folder. A write that fails leaves the file as it was.
+    void recordAcceptance() const;
+
+    QString agreementFile() const { return m_agreementFile; }
+    QString termsFile() const { return m_termsFile; }
+    QString userAgreementFile() const;
+
+    // Where an acceptance is recorded when the program folder is not writable.
+    static QString defaultUserDataDir();
+
+private:
+    QString m_agreementFile;
+    QString m_termsFile;
+    QString m_userDataDir;
+};
+
+} // namespace numbrook
