@@ -21,6 +21,8 @@ flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer
 # name, include folder, sources under the top folder
 targets=(
     "fuzz_readnumber src/drill src/drill/module1.cpp"
+    "fuzz_agreementfield src/shell src/shell/agreement.cpp"
+    "fuzz_termslines src/shell src/shell/agreement.cpp"
 )
 
 status=0
