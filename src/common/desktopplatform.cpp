@@ -1,8 +1,11 @@
 #include "desktopplatform.h"
 
 #include <QApplication>
+#include <QAudioDevice>
 #include <QDesktopServices>
+#include <QMediaDevices>
 #include <QMessageBox>
+#include <QSoundEffect>
 #include <QTime>
 #include <QUrl>
 
@@ -36,7 +39,20 @@ float DesktopPlatform::nextRandom()
 
 void DesktopPlatform::beep()
 {
-    QApplication::beep();
+    // Most desktops keep the window system's bell silent, so the beep is a
+    // sound of the program's own; the bell stays for machines without audio.
+    if (!m_beepTried) {
+        m_beepTried = true;
+        const QAudioDevice output = QMediaDevices::defaultAudioOutput();
+        if (!output.isNull()) {
+            m_beep = std::make_unique<QSoundEffect>(output);
+            m_beep->setSource(QUrl(QStringLiteral("qrc:/sounds/beep.wav")));
+        }
+    }
+    if (m_beep && m_beep->status() != QSoundEffect::Error)
+        m_beep->play();
+    else
+        QApplication::beep();
 }
 
 void DesktopPlatform::showMessage(const std::string& title, const std::string& text)

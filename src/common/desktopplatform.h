@@ -5,10 +5,12 @@
 
 #include <memory>
 
+class QSoundEffect;
+
 namespace numbrook {
 
 // The platform of a real run: the system clock, the window system's message
-// boxes and bell, the desktop's browser and programs.
+// boxes, a beep through the sound system, the desktop's browser and programs.
 class DesktopPlatform final : public Platform {
 public:
     DesktopPlatform();
@@ -30,6 +32,10 @@ public:
 private:
     MixingRandom m_random;
     std::unique_ptr<SystemAccess> m_system;
+    // Made at the first beep, so that a run without a wrong answer never
+    // opens the sound system; null where there is no audio output.
+    std::unique_ptr<QSoundEffect> m_beep;
+    bool m_beepTried = false;
 };
 
 } // namespace numbrook
