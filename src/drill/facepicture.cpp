@@ -58,9 +58,7 @@ QString bitmapProblem(const QByteArray& data)
     throw Failure(QStringLiteral("Cannot show the picture \"%1\": %2.").arg(path, problem));
 }
 
-} // namespace
-
-QPixmap loadFacePicture(const QString& path)
+QPixmap readPicture(const QString& path)
 {
     QFile file(path);
     if (!QFileInfo(path).isFile())
@@ -81,6 +79,31 @@ QPixmap loadFacePicture(const QString& path)
     if (!image.loadFromData(data))
         fail(path, QStringLiteral("the file is not a picture"));
     return QPixmap::fromImage(std::move(image));
+}
+
+// "gsmile@2x.bmp" for "gsmile.bmp": the name that desktops use for pictures
+// drawn for screens with two device pixels to a pixel.
+QString doubleSizePath(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const qsizetype end = dot > slash ? dot : path.size();
+    return path.left(end) + QStringLiteral("@2x") + path.mid(end);
+}
+
+} // namespace
+
+QPixmap loadFacePicture(const QString& path, qreal devicePixelRatio)
+{
+    if (devicePixelRatio > 1.0) {
+        const QString sharp = doubleSizePath(path);
+        if (QFileInfo(sharp).isFile()) {
+            QPixmap pixmap = readPicture(sharp);
+            pixmap.setDevicePixelRatio(2.0);
+            return pixmap;
+        }
+    }
+    return readPicture(path);
 }
 
 } // namespace numbrook

@@ -330,7 +330,7 @@ void frmMultiply::hidePictures()
 void frmMultiply::showFace(QLabel* picture, bool right)
 {
     const QString file = right ? QStringLiteral("gsmile.bmp") : QStringLiteral("bsmile.bmp");
-    picture->setPixmap(loadFacePicture(m_context.dataFile(file)));
+    picture->setPixmap(loadFacePicture(m_context.dataFile(file), picture->devicePixelRatioF()));
     picture->setAccessibleName(right ? QStringLiteral("Right") : QStringLiteral("Wrong"));
     picture->show();
 }
