@@ -22,6 +22,7 @@ ProgramFixture::ProgramFixture(const QByteArray& agreement)
     if (!agreement.isEmpty())
         writeFile(QStringLiteral("agree.dat"), agreement);
     program = std::make_unique<Program>(platform, m_dir.path());
+    program->setUserDataDir(userDataDir());
 }
 
 ProgramFixture::~ProgramFixture()

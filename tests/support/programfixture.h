@@ -21,6 +21,8 @@ public:
     ~ProgramFixture();
 
     QString dir() const { return m_dir.path(); }
+    // Stands in for the user's own application data folder; not created yet.
+    QString userDataDir() const { return m_userDir.filePath(QStringLiteral("Numbrook")); }
     QString path(const QString& name) const { return m_dir.filePath(name); }
     void writeFile(const QString& name, const QByteArray& content) const;
     QByteArray readFile(const QString& name) const;
@@ -39,6 +41,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_userDir;
 };
 
 } // namespace numbrook

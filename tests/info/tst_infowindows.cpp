@@ -1,0 +1,253 @@
+#include "clickablelabel.h"
+#include "frmabout.h"
+#include "frmhelp.h"
+#include "frmhelp4.h"
+#include "frmwelcome.h"
+#include "linecontrol.h"
+#include "mdiform.h"
+#include "programfixture.h"
+#include "sysinfo.h"
+#include "windownames.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+using namespace numbrook;
+
+namespace {
+
+const QString kAbout = QString::fromLatin1(windows::kAbout);
+const QString kWelcome = QString::fromLatin1(windows::kWelcome);
+const QString kGeneralHelp = QString::fromLatin1(windows::kGeneralHelp);
+const QString kMultiplicationHelp = QString::fromLatin1(windows::kMultiplicationHelp);
+const std::string kUnavailable = "System Information Is Unavailable At This Time";
+
+QMdiSubWindow* frameOf(QWidget* window)
+{
+    return qobject_cast<QMdiSubWindow*>(window->parentWidget());
+}
+
+} // namespace
+
+class TestInfoWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void generalHelpShowsItsMenuAndClosesByExit();
+    void generalHelpLinkOpensTheMakersPage();
+    void multiplicationHelpReturnsToTheDrillAsItWas();
+    void aboutReplacesTheWelcomeScreenAtItsDesignSize();
+    void aboutAgainLeavesTheBoxUnchanged();
+    void okBringsTheWelcomeScreenBackWithoutTheVersion_data();
+    void okBringsTheWelcomeScreenBackWithoutTheVersion();
+    void systemInfo_data();
+    void systemInfo();
+
+private:
+    frmAbout* openAbout();
+
+    std::unique_ptr<ProgramFixture> fixture;
+};
+
+void TestInfoWindows::init()
+{
+    fixture = std::make_unique<ProgramFixture>();
+    fixture->start();
+    QVERIFY(fixture->mainWindow());
+}
+
+void TestInfoWindows::cleanup()
+{
+    fixture.reset();
+}
+
+frmAbout* TestInfoWindows::openAbout()
+{
+    fixture->chooseMenu(QStringLiteral("mnuAbourt"));
+    return fixture->windows().window<frmAbout>(kAbout);
+}
+
+void TestInfoWindows::generalHelpShowsItsMenuAndClosesByExit()
+{
+    fixture->chooseMenu(QStringLiteral("mnuHelp"));
+    auto* help = fixture->windows().window<frmhelp>(kGeneralHelp);
+    QVERIFY(help);
+    QCOMPARE(help->windowTitle(), "Help 1 -- General Information");
+    QVERIFY(frameOf(help)->isMaximized());
+    QCOMPARE(fixture->menuBarTexts(), QStringList{"Exit"});
+    QCOMPARE(help->Label3->text(), "3. Other software is available at:  ");
+    QCOMPARE(help->Label4->text(), "4. This program was designed by Corvanel Associates");
+    QCOMPARE(help->Label6->text(), "Corvanel Associates");
+    QVERIFY(help->Label9->text().startsWith(QStringLiteral("555")));
+
+    // Help again while it is open changes nothing.
+    fixture->windows().load(kGeneralHelp);
+    QCOMPARE(fixture->windows().window<frmhelp>(kGeneralHelp), help);
+
+    fixture->chooseMenu(QStringLiteral("mnuExit"));
+    QVERIFY(!fixture->windows().isLoaded(kGeneralHelp));
+    QVERIFY(fixture->windows().isLoaded(kWelcome));
+    QVERIFY(!fixture->platform.ended);
+    QCOMPARE(fixture->menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
+}
+
+void TestInfoWindows::generalHelpLinkOpensTheMakersPage()
+{
+    fixture->chooseMenu(QStringLiteral("mnuHelp"));
+    auto* help = fixture->windows().window<frmhelp>(kGeneralHelp);
+    QVERIFY(help);
+    const QString address = help->lblLink->text();
+    QVERIFY(address.startsWith(QStringLiteral("http://")));
+    QVERIFY(address.endsWith(QStringLiteral(".example/corvanel/educat.php")));
+    QVERIFY(help->lblLink->font().underline());
+    QCOMPARE(help->lblLink->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+
+    QTest::mouseClick(help->lblLink, Qt::LeftButton);
+
+    QCOMPARE(fixture->platform.openedAddresses, std::vector<std::string>{address.toStdString()});
+}
+
+void TestInfoWindows::multiplicationHelpReturnsToTheDrillAsItWas()
+{
+    fixture->chooseMenu(QStringLiteral("mnuStart"));
+    const QStringList drillMenu = fixture->menuBarTexts();
+    fixture->chooseMenu(QStringLiteral("mnuHelp"));
+    auto* help = fixture->windows().window<frmHelp4>(kMultiplicationHelp);
+    QVERIFY(help);
+    QCOMPARE(help->windowTitle(), "Help 4 Multiplication");
+    QVERIFY(frameOf(help)->isMaximized());
+    QVERIFY(!(frameOf(help)->windowFlags() & Qt::WindowCloseButtonHint));
+    QCOMPARE(help->Label5->text(), "Mulltiplication Help");
+    QCOMPARE(fixture->menuBarTexts(), QStringList{"Exit"});
+
+    fixture->chooseMenu(QStringLiteral("mnuExit"));
+
+    QVERIFY(!fixture->windows().isLoaded(kMultiplicationHelp));
+    QVERIFY(fixture->windows().isLoaded(QString::fromLatin1(windows::kMultiply)));
+    QCOMPARE(fixture->menuBarTexts(), drillMenu);
+    QVERIFY(!fixture->platform.ended);
+}
+
+void TestInfoWindows::aboutReplacesTheWelcomeScreenAtItsDesignSize()
+{
+    frmAbout* about = openAbout();
+    QVERIFY(about);
+    QVERIFY(!fixture->windows().isLoaded(kWelcome));
+    QCOMPARE(about->windowTitle(), "About Numbrook");
+    QVERIFY(!frameOf(about)->isMaximized());
+    QCOMPARE(about->size(), twipsSize(5865, 4125));
+    QCOMPARE(fixture->menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
+
+    QCOMPARE(about->lblTitle->text(), "Numbrook");
+    QCOMPARE(about->lblVersion->text(), "Version 2.0.0");
+    const QStringList block = about->lblDescription->text().split(QStringLiteral("\r\n"));
+    QCOMPARE(block.size(), 5);
+    QVERIFY(block[1].isEmpty());
+    QCOMPARE(block[2], "CORVANEL ASSOCIATES");
+    QVERIFY(!about->lblDisclaimer->text().isEmpty());
+    QVERIFY(about->lblLink->text().startsWith(QStringLiteral("http://")));
+    QCOMPARE(about->picIcon->pixmap().size(), QSize(83, 71));
+    QCOMPARE(about->picIcon->size(), QSize(83, 71));
+    QVERIFY(about->Line1_0 && about->Line1_1);
+    QCOMPARE(about->cmdSysInfo->text(), "&System Info...");
+    QVERIFY(about->cmdOK->isDefault());
+    QCOMPARE(about->focusWidget(), about->cmdOK);
+}
+
+void TestInfoWindows::aboutAgainLeavesTheBoxUnchanged()
+{
+    frmAbout* about = openAbout();
+    QVERIFY(about);
+    fixture->chooseMenu(QStringLiteral("mnuAbourt"));
+    QCOMPARE(fixture->windows().window<frmAbout>(kAbout), about);
+    QVERIFY(!fixture->windows().isLoaded(kWelcome));
+}
+
+void TestInfoWindows::okBringsTheWelcomeScreenBackWithoutTheVersion_data()
+{
+    QTest::addColumn<int>("key"); // 0: a click on OK
+    QTest::newRow("click") << 0;
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+}
+
+void TestInfoWindows::okBringsTheWelcomeScreenBackWithoutTheVersion()
+{
+    QFETCH(int, key);
+    frmAbout* about = openAbout();
+    QVERIFY(about);
+
+    if (key == 0)
+        QTest::mouseClick(about->cmdOK, Qt::LeftButton);
+    else
+        QTest::keyClick(about->cmdOK, Qt::Key(key));
+
+    QVERIFY(!fixture->windows().isLoaded(kAbout));
+    auto* welcome = fixture->windows().window<frmWelcome>(kWelcome);
+    QVERIFY(welcome);
+    QVERIFY(welcome->Label2->text().isEmpty());
+    QCOMPARE(welcome->Label3->text(), "Numbrook");
+    QVERIFY(!fixture->platform.ended);
+}
+
+void TestInfoWindows::systemInfo_data()
+{
+    QTest::addColumn<bool>("firstKey");
+    QTest::addColumn<bool>("secondKey");
+    QTest::addColumn<bool>("viewerFileThere");
+    QTest::addColumn<bool>("viewerStarts");
+    QTest::addColumn<QString>("started"); // empty: the message instead
+
+    const QString first = QStringLiteral("/usr/bin/sysviewer");
+    const QString inFolder = QString::fromStdString(SysInfoViewerIn("/opt/viewer"));
+    QTest::newRow("first key") << true << false << false << true << first;
+    QTest::newRow("first key wins over second") << true << true << true << true << first;
+    QTest::newRow("first key, viewer cannot start") << true << false << false << false << QString();
+    QTest::newRow("only second key, no viewer file") << false << true << false << true << QString();
+    QTest::newRow("only second key, viewer file") << false << true << true << true << inFolder;
+    QTest::newRow("second key, viewer cannot start") << false << true << true << false << QString();
+    QTest::newRow("neither key") << false << false << false << true << QString();
+}
+
+void TestInfoWindows::systemInfo()
+{
+    QFETCH(bool, firstKey);
+    QFETCH(bool, secondKey);
+    QFETCH(bool, viewerFileThere);
+    QFETCH(bool, viewerStarts);
+    QFETCH(QString, started);
+    TestPlatform& platform = fixture->platform;
+    const std::string viewerInFolder = SysInfoViewerIn("/opt/viewer");
+    if (firstKey)
+        platform.registry[{HKEY_LOCAL_MACHINE_ROOT, kSysInfoKey, kSysInfoValue}] = "/usr/bin/sysviewer";
+    if (secondKey)
+        platform.registry[{HKEY_LOCAL_MACHINE_ROOT, kSysInfoLocationKey, kSysInfoLocationValue}] = "/opt/viewer";
+    if (viewerFileThere)
+        platform.existingFiles.insert(viewerInFolder);
+    if (!viewerStarts)
+        platform.unstartablePrograms = {"/usr/bin/sysviewer", viewerInFolder};
+    frmAbout* about = openAbout();
+    QVERIFY(about);
+
+    QTest::mouseClick(about->cmdSysInfo, Qt::LeftButton);
+
+    if (started.isEmpty()) {
+        QVERIFY(platform.startedPrograms.empty());
+        QCOMPARE(platform.messages.size(), 1u);
+        QCOMPARE(platform.messages[0].title, "Numbrook");
+        QCOMPARE(platform.messages[0].text, kUnavailable);
+    } else {
+        QCOMPARE(platform.startedPrograms, std::vector<std::string>{started.toStdString()});
+        QVERIFY(platform.messages.empty());
+    }
+    QVERIFY(!platform.ended);
+    QVERIFY(fixture->windows().isLoaded(kAbout));
+}
+
+QTEST_MAIN(TestInfoWindows)
+#include "tst_infowindows.moc"

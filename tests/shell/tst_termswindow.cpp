@@ -1,0 +1,301 @@
+#include "frmagree.h"
+#include "mdiform.h"
+#include "programfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace numbrook;
+
+namespace {
+
+// Takes away the right to write in a folder for as long as it lives. Root
+// writes anywhere, so a test run as root gives up its rights meanwhile; the
+// user's folder is opened to everyone so that it stays writable.
+class UnwritableFolder {
+public:
+    UnwritableFolder(const QString& folder, const QString& userFolderParent)
+        : m_folder(folder)
+    {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+                                          | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        if (geteuid() == 0) {
+            QFile::setPermissions(userFolderParent, QFileDevice::Permissions(0x7777));
+            m_wasRoot = seteuid(kNobody) == 0;
+        }
+    }
+    ~UnwritableFolder()
+    {
+        if (m_wasRoot && seteuid(0) != 0)
+            qFatal("cannot take root rights back");
+        QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    UnwritableFolder(const UnwritableFolder&) = delete;
+    UnwritableFolder& operator=(const UnwritableFolder&) = delete;
+
+    // Whether writing there really fails now.
+    bool holds() const
+    {
+        QFile probe(m_folder + QStringLiteral("/probe"));
+        return !probe.open(QIODevice::WriteOnly);
+    }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    QString m_folder;
+    bool m_wasRoot = false;
+};
+
+bool termsOnShow(const ProgramFixture& fixture)
+{
+    const frmAgree* agree = fixture.program->agreeWindow();
+    return agree && agree->isVisible();
+}
+
+} // namespace
+
+class TestTermsWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void agreementFieldDecidesWhetherTheTermsAreShown_data();
+    void agreementFieldDecidesWhetherTheTermsAreShown();
+    void termsWindowOpensAsDesigned();
+    void acceptingRecordsItAndOpensTheMainWindow();
+    void anythingButAcceptingEndsTheProgramAndKeepsTheFile_data();
+    void anythingButAcceptingEndsTheProgramAndKeepsTheFile();
+    void unreadableFilesEndTheProgramNamingTheFile_data();
+    void unreadableFilesEndTheProgramNamingTheFile();
+    void readOnlyProgramFolderRecordsAcceptanceInTheUsersFolder();
+    void usersRecordIsReadFirst();
+    void failingToRecordAcceptanceEndsTheProgram();
+};
+
+void TestTermsWindow::agreementFieldDecidesWhetherTheTermsAreShown_data()
+{
+    QTest::addColumn<QByteArray>("agreement");
+    QTest::addColumn<bool>("termsShown");
+
+    QTest::newRow("yes") << QByteArray("yes\r\n") << false;
+    QTest::newRow("No") << QByteArray("No\r\n") << false;
+    QTest::newRow("NO") << QByteArray("NO\r\n") << false;
+    QTest::newRow("nope") << QByteArray("nope\r\n") << false;
+    QTest::newRow("no") << QByteArray("no\r\n") << true;
+    QTest::newRow("quoted no") << QByteArray("\"no\"\r\n") << true;
+    QTest::newRow("no,more") << QByteArray("no,more\r\n") << true;
+    QTest::newRow("blanks before no") << QByteArray("   no\r\n") << true;
+}
+
+void TestTermsWindow::agreementFieldDecidesWhetherTheTermsAreShown()
+{
+    QFETCH(QByteArray, agreement);
+    QFETCH(bool, termsShown);
+    ProgramFixture fixture(agreement);
+    fixture.start();
+
+    QCOMPARE(termsOnShow(fixture), termsShown);
+    QCOMPARE(fixture.mainWindow() != nullptr, !termsShown);
+    QVERIFY(!fixture.platform.ended);
+    QVERIFY(fixture.platform.messages.empty());
+}
+
+void TestTermsWindow::termsWindowOpensAsDesigned()
+{
+    ProgramFixture fixture("no\r\n");
+    fixture.writeFile(QStringLiteral("license.txt"), "First line\r\nSecond line\nLast line");
+    fixture.start();
+
+    frmAgree* agree = fixture.program->agreeWindow();
+    QVERIFY(termsOnShow(fixture));
+    QVERIFY(agree->isWindow());
+    QCOMPARE(agree->windowTitle(), "License");
+    QVERIFY(!(agree->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(agree->windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(agree->Text1->toPlainText(), "First line\nSecond line\nLast line\n");
+    QVERIFY(!agree->Text1->isReadOnly());
+    QVERIFY(!agree->Option1->isChecked());
+    QVERIFY(!agree->Option2->isChecked());
+    QCOMPARE(agree->Option1->text(), "I accept terms of the  License.");
+    QCOMPARE(agree->Option2->text(), "I do not accept terms of the  License.");
+    QCOMPARE(agree->Command1->text(), "Next >");
+    QCOMPARE(agree->Command2->text(), "Cancel");
+    QVERIFY(!agree->Command1->isDefault() && !agree->Command1->autoDefault());
+    QCOMPARE(agree->focusWidget(), agree->Text1);
+}
+
+void TestTermsWindow::acceptingRecordsItAndOpensTheMainWindow()
+{
+    ProgramFixture fixture("no\r\n");
+    fixture.start();
+    frmAgree* agree = fixture.program->agreeWindow();
+    QVERIFY(agree);
+
+    QTest::mouseClick(agree->Option1, Qt::LeftButton);
+    QTest::mouseClick(agree->Command1, Qt::LeftButton);
+
+    QCOMPARE(fixture.readFile(QStringLiteral("agree.dat")), QByteArray("yes\r\n"));
+    QVERIFY(fixture.mainWindow());
+    QVERIFY(agree->isHidden());
+    QVERIFY(!fixture.platform.ended);
+    QVERIFY(!QFile::exists(fixture.userDataDir() + QStringLiteral("/agree.dat")));
+
+    // The next run passes straight to the main window.
+    ProgramFixture nextRun(fixture.readFile(QStringLiteral("agree.dat")));
+    nextRun.start();
+    QVERIFY(!termsOnShow(nextRun));
+    QVERIFY(nextRun.mainWindow());
+}
+
+void TestTermsWindow::anythingButAcceptingEndsTheProgramAndKeepsTheFile_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("Next with nothing selected") << QStringLiteral("next");
+    QTest::newRow("Next with do not accept") << QStringLiteral("decline");
+    QTest::newRow("Cancel after accepting") << QStringLiteral("cancel");
+    QTest::newRow("close box") << QStringLiteral("close");
+}
+
+void TestTermsWindow::anythingButAcceptingEndsTheProgramAndKeepsTheFile()
+{
+    QFETCH(QString, action);
+    ProgramFixture fixture("no\r\n");
+    fixture.start();
+    frmAgree* agree = fixture.program->agreeWindow();
+    QVERIFY(agree);
+
+    if (action == "next") {
+        QTest::mouseClick(agree->Command1, Qt::LeftButton);
+    } else if (action == "decline") {
+        QTest::mouseClick(agree->Option2, Qt::LeftButton);
+        QTest::mouseClick(agree->Command1, Qt::LeftButton);
+    } else if (action == "cancel") {
+        QTest::mouseClick(agree->Option1, Qt::LeftButton);
+        QTest::mouseClick(agree->Command2, Qt::LeftButton);
+    } else {
+        agree->close();
+    }
+
+    QVERIFY(fixture.platform.ended);
+    QCOMPARE(fixture.platform.exitCode, 0);
+    QVERIFY(fixture.platform.messages.empty());
+    QVERIFY(!fixture.mainWindow());
+    QCOMPARE(fixture.readFile(QStringLiteral("agree.dat")), QByteArray("no\r\n"));
+    QVERIFY(!QFile::exists(fixture.userDataDir()));
+}
+
+void TestTermsWindow::unreadableFilesEndTheProgramNamingTheFile_data()
+{
+    QTest::addColumn<bool>("agreementMissing");
+    QTest::addColumn<QByteArray>("agreement");
+    QTest::addColumn<bool>("termsMissing");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("agreement file missing") << true << QByteArray() << false << "agree.dat" << "file not found";
+    QTest::newRow("agreement file empty") << false << QByteArray() << false << "agree.dat"
+                                          << "reading past the end of the file";
+    QTest::newRow("agreement file only blanks") << false << QByteArray("   ") << false << "agree.dat"
+                                                << "reading past the end of the file";
+    QTest::newRow("terms file missing") << false << QByteArray("no\r\n") << true << "license.txt"
+                                        << "file not found";
+}
+
+void TestTermsWindow::unreadableFilesEndTheProgramNamingTheFile()
+{
+    QFETCH(bool, agreementMissing);
+    QFETCH(QByteArray, agreement);
+    QFETCH(bool, termsMissing);
+    QFETCH(QString, file);
+    QFETCH(QString, problem);
+    ProgramFixture fixture{QByteArray()};
+    if (!agreementMissing)
+        fixture.writeFile(QStringLiteral("agree.dat"), agreement);
+    if (termsMissing)
+        fixture.removeFile(QStringLiteral("license.txt"));
+
+    fixture.start();
+
+    QVERIFY(fixture.platform.ended);
+    QCOMPARE(fixture.platform.exitCode, 1);
+    QCOMPARE(fixture.platform.messages.size(), 1u);
+    QCOMPARE(fixture.platform.messages[0].title, "Numbrook");
+    const QString text = QString::fromStdString(fixture.platform.messages[0].text);
+    QVERIFY2(text.contains(QDir::toNativeSeparators(fixture.path(file))), qPrintable(text));
+    QVERIFY2(text.contains(problem), qPrintable(text));
+    QVERIFY(!fixture.mainWindow());
+}
+
+void TestTermsWindow::readOnlyProgramFolderRecordsAcceptanceInTheUsersFolder()
+{
+    ProgramFixture fixture("no\r\n");
+    fixture.start();
+    frmAgree* agree = fixture.program->agreeWindow();
+    QVERIFY(agree);
+    {
+        UnwritableFolder readOnly(fixture.dir(), QFileInfo(fixture.userDataDir()).path());
+        if (!readOnly.holds())
+            QSKIP("this test cannot take away the right to write in a folder here");
+        QTest::mouseClick(agree->Option1, Qt::LeftButton);
+        QTest::mouseClick(agree->Command1, Qt::LeftButton);
+    }
+
+    QVERIFY(fixture.platform.messages.empty());
+    QVERIFY(fixture.mainWindow());
+    QCOMPARE(fixture.readFile(QStringLiteral("agree.dat")), QByteArray("no\r\n"));
+    QFile userRecord(fixture.userDataDir() + QStringLiteral("/agree.dat"));
+    QVERIFY(userRecord.open(QIODevice::ReadOnly));
+    QCOMPARE(userRecord.readAll(), QByteArray("yes\r\n"));
+}
+
+void TestTermsWindow::usersRecordIsReadFirst()
+{
+    ProgramFixture fixture("no\r\n");
+    QVERIFY(QDir().mkpath(fixture.userDataDir()));
+    QFile userRecord(fixture.userDataDir() + QStringLiteral("/agree.dat"));
+    QVERIFY(userRecord.open(QIODevice::WriteOnly));
+    userRecord.write("yes\r\n");
+    userRecord.close();
+
+    fixture.start();
+
+    QVERIFY(!termsOnShow(fixture));
+    QVERIFY(fixture.mainWindow());
+}
+
+void TestTermsWindow::failingToRecordAcceptanceEndsTheProgram()
+{
+    ProgramFixture fixture("no\r\n");
+    // A folder inside a plain file can never be made.
+    const QString blocker = QFileInfo(fixture.userDataDir()).path() + QStringLiteral("/blocker");
+    QFile block(blocker);
+    QVERIFY(block.open(QIODevice::WriteOnly));
+    block.close();
+    fixture.program->setUserDataDir(blocker + QStringLiteral("/Numbrook"));
+    fixture.start();
+    frmAgree* agree = fixture.program->agreeWindow();
+    QVERIFY(agree);
+    {
+        UnwritableFolder readOnly(fixture.dir(), QFileInfo(fixture.userDataDir()).path());
+        if (!readOnly.holds())
+            QSKIP("this test cannot take away the right to write in a folder here");
+        QTest::mouseClick(agree->Option1, Qt::LeftButton);
+        QTest::mouseClick(agree->Command1, Qt::LeftButton);
+    }
+
+    QVERIFY(fixture.platform.ended);
+    QCOMPARE(fixture.platform.messages.size(), 1u);
+    const QString text = QString::fromStdString(fixture.platform.messages[0].text);
+    QVERIFY2(text.contains(QDir::toNativeSeparators(fixture.path(QStringLiteral("agree.dat")))), qPrintable(text));
+    QVERIFY2(text.contains(blocker), qPrintable(text));
+    QVERIFY(!fixture.mainWindow());
+    QCOMPARE(fixture.readFile(QStringLiteral("agree.dat")), QByteArray("no\r\n"));
+}
+
+QTEST_MAIN(TestTermsWindow)
+#include "tst_termswindow.moc"
