@@ -1,0 +1,303 @@
+// The program's windows and drill steps, each timed beside the floor that
+// bounds it: an empty MDI main window, or the bare picture loads a step
+// cannot avoid. Run by bench/run.sh, not by the test suite.
+
+#include "floorwindow.h"
+#include "fonts.h"
+#include "frmmultiply.h"
+#include "mdiform.h"
+#include "programfixture.h"
+#include "windownames.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace numbrook;
+
+namespace {
+
+// Delivers what the window system queued: expose, layout, paint and the
+// deletion of unloaded windows.
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// A started program with the drill window open on the quiet test platform.
+class DrillSession {
+public:
+    DrillSession()
+    {
+        fixture.start();
+        fixture.mainWindow()->mnuStart->trigger();
+        settle();
+        window = fixture.windows().window<frmMultiply>(QString::fromLatin1(windows::kMultiply));
+    }
+
+    // Puts up a problem that Check Answer can judge, ending a finished round
+    // first if there is one.
+    void readyToCheck()
+    {
+        while (!window->cmdCheck->isEnabled())
+            window->cmdNext->click();
+        const int product = fixture.program->drill().Multiplicand * fixture.program->drill().Multiplier;
+        window->txtDiff->setText(QString::number(product));
+    }
+
+    ProgramFixture fixture;
+    frmMultiply* window = nullptr;
+};
+
+QString dataPath(const char* name)
+{
+    return QStringLiteral(NUMBROOK_DATA_DIR "/") + QLatin1String(name);
+}
+
+void EmptyMdiMainWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto window = bench::showFloorWindow();
+        settle();
+        state.PauseTiming();
+        window.reset();
+        settle();
+        state.ResumeTiming();
+    }
+}
+
+void MainWindowWithWelcome(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto fixture = std::make_unique<ProgramFixture>();
+        state.ResumeTiming();
+        fixture->start();
+        settle();
+        state.PauseTiming();
+        fixture.reset();
+        settle();
+        state.ResumeTiming();
+    }
+}
+
+void LoadDrillWindow(benchmark::State& state)
+{
+    ProgramFixture fixture;
+    fixture.start();
+    settle();
+    for (auto _ : state) {
+        fixture.mainWindow()->mnuStart->trigger();
+        settle();
+        state.PauseTiming();
+        fixture.windows().unload(QString::fromLatin1(windows::kMultiply));
+        settle();
+        state.ResumeTiming();
+    }
+}
+
+// The floor of Check Answer: QPixmap's own load of the face bitmap, with its
+// pixmap cache off so that every load reads the file as the program must.
+void BarePictureLoad(benchmark::State& state)
+{
+    const QString path = dataPath("gsmile.bmp");
+    const int previousLimit = QPixmapCache::cacheLimit();
+    QPixmapCache::setCacheLimit(0);
+    for (auto _ : state) {
+        for (int64_t i = 0; i < state.range(0); ++i) {
+            QPixmap face(path);
+            benchmark::DoNotOptimize(face);
+        }
+    }
+    QPixmapCache::setCacheLimit(previousLimit);
+}
+
+void NextProblem(benchmark::State& state)
+{
+    DrillSession session;
+    for (auto _ : state) {
+        state.PauseTiming();
+        session.readyToCheck();
+        session.window->cmdCheck->click();
+        settle();
+        state.ResumeTiming();
+        session.window->cmdNext->click();
+    }
+}
+
+// Arg 0: practice, one face loaded per check; arg 1: test mode, two.
+void CheckAnswer(benchmark::State& state)
+{
+    DrillSession session;
+    if (state.range(0) == 1)
+        session.window->Command1->click();
+    for (auto _ : state) {
+        state.PauseTiming();
+        session.readyToCheck();
+        settle();
+        state.ResumeTiming();
+        session.window->cmdCheck->click();
+    }
+}
+
+void StartOver(benchmark::State& state)
+{
+    DrillSession session;
+    for (auto _ : state) {
+        state.PauseTiming();
+        session.readyToCheck();
+        session.window->cmdCheck->click();
+        settle();
+        state.ResumeTiming();
+        session.window->cmdStartOver->click();
+    }
+}
+
+void TestMe(benchmark::State& state)
+{
+    DrillSession session;
+    for (auto _ : state) {
+        state.PauseTiming();
+        session.window->Command2->click();
+        settle();
+        state.ResumeTiming();
+        session.window->Command1->click();
+    }
+}
+
+// Test Me, twelve problems each answered and checked, and the Next Problem
+// that ends the round.
+void TwelveQuestionRound(benchmark::State& state)
+{
+    DrillSession session;
+    frmMultiply* w = session.window;
+    Module1& drill = session.fixture.program->drill();
+    for (auto _ : state) {
+        w->Command1->click();
+        for (int question = 0; question < 12; ++question) {
+            w->cmdNext->click();
+            w->txtDiff->setText(QString::number(drill.Multiplicand * drill.Multiplier));
+            w->cmdCheck->click();
+        }
+        w->cmdNext->click();
+        state.PauseTiming();
+        settle();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(EmptyMdiMainWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MainWindowWithWelcome)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadDrillWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BarePictureLoad)->ArgName("loads")->Arg(1)->Arg(2)->Arg(24)->Unit(benchmark::kMicrosecond);
+BENCHMARK(NextProblem)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckAnswer)->ArgName("testmode")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StartOver)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TestMe)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TwelveQuestionRound)->Unit(benchmark::kMicrosecond);
+
+// The console table, followed by each figure set against its floor, in real
+// and in CPU time. With repetitions the medians are compared, else the single runs.
+class RatioReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if ((single || median) && !run.error_occurred)
+                m_times[run.run_name.str()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::FILE* out = stdout;
+        std::fflush(out);
+        // On a busy machine real time scatters; CPU time is steadier.
+        std::fprintf(out, "\n%-36s %10s %10s %8s %8s %8s\n", "figure against its floor", "real us",
+                     "floor us", "ratio", "cpu ratio", "target");
+        ratio(out, "main window with welcome screen", "MainWindowWithWelcome", "EmptyMdiMainWindow", 0);
+        ratio(out, "Check Answer, practice (1 face)", "CheckAnswer/testmode:0", "BarePictureLoad/loads:1",
+              1.5);
+        ratio(out, "Check Answer, test mode (2 faces)", "CheckAnswer/testmode:1", "BarePictureLoad/loads:2",
+              1.5);
+        ratio(out, "twelve-question round (24 faces)", "TwelveQuestionRound", "BarePictureLoad/loads:24", 0);
+        std::fprintf(out, "\n%-36s %10s %10s %10s\n", "drill step", "real us", "cpu us", "target us");
+        for (const char* step : {"LoadDrillWindow", "NextProblem", "CheckAnswer/testmode:0",
+                                 "CheckAnswer/testmode:1", "StartOver", "TestMe"})
+            absolute(out, step, 1000);
+    }
+
+private:
+    void ratio(std::FILE* out, const char* what, const std::string& figure, const std::string& floor,
+               double target) const
+    {
+        const auto f = m_times.find(figure);
+        const auto b = m_times.find(floor);
+        if (f == m_times.end() || b == m_times.end())
+            return;
+        const double real = f->second.real / b->second.real;
+        const double cpu = f->second.cpu / b->second.cpu;
+        std::fprintf(out, "%-36s %10.1f %10.1f %8.2f %8.2f", what, f->second.real, b->second.real, real, cpu);
+        if (target > 0)
+            std::fprintf(out, " %8.2f %s\n", target, real <= target ? "met" : "MISSED");
+        else
+            std::fprintf(out, " %8s\n", "-");
+    }
+
+    void absolute(std::FILE* out, const std::string& name, double targetMicroseconds) const
+    {
+        const auto f = m_times.find(name);
+        if (f == m_times.end())
+            return;
+        std::fprintf(out, "%-36s %10.1f %10.1f %10.0f %s\n", name.c_str(), f->second.real, f->second.cpu,
+                     targetMicroseconds, f->second.real < targetMicroseconds ? "met" : "MISSED");
+    }
+
+    struct Times {
+        double real = 0;
+        double cpu = 0;
+    };
+    std::map<std::string, Times> m_times;
+};
+
+// The offscreen platform warns at every maximized window; that is not news.
+QtMessageHandler standardHandler = nullptr;
+
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.contains(QLatin1String("propagateSizeHints")))
+        standardHandler(type, context, message);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    standardHandler = qInstallMessageHandler(quietHandler);
+    QApplication app(argc, argv);
+    installFontSubstitutes(); // as the program does before its first window
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

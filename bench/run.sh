@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds an optimised tree, then runs the benchmarks of the windows and drill
+# steps and the start-up measurement. Figures and ratios go to standard output.
+#
+# usage: bench/run.sh [start-up runs]    (build dir: $NUMBROOK_BUILD_DIR, default build-bench)
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+bash "$top/scripts/deps.sh"
+export NUMBROOK_BUILD_DIR="${NUMBROOK_BUILD_DIR:-$top/build-bench}"
+cmake -S "$top" -B "$NUMBROOK_BUILD_DIR" -DCMAKE_BUILD_TYPE=Release
+cmake --build "$NUMBROOK_BUILD_DIR" -j"$(nproc)" --target numbrook numbrook_floor numbrook_bench mapwatch
+
+echo "== Windows and drill steps (median of 10 repetitions)"
+QT_QPA_PLATFORM=offscreen "$NUMBROOK_BUILD_DIR/bin/numbrook_bench" \
+    --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+echo
+echo "== Start-up to the main window, and peak memory"
+bash "$top/bench/startup.sh" "${1:-15}"
