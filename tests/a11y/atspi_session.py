@@ -1,0 +1,143 @@
+"""A private desktop for driving Numbrook over the accessibility bus: its own
+Xvfb display and D-Bus session, and helpers that find controls the way a
+screen reader does, by role and accessible name."""
+import contextlib
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+
+@contextlib.contextmanager
+def desktop(window_manager=False, own_display=True):
+    """Starts Xvfb (unless told to use the display it runs on, as under
+    xvfb-run) and a D-Bus session bus, points this process at both, and stops
+    them again on the way out."""
+    processes = []
+    runtime = tempfile.mkdtemp(prefix="numbrook-a11y-")
+    try:
+        if own_display:
+            # Xvfb picks a free display itself and reports it once it is ready,
+            # so that tests running side by side do not collide.
+            read_end, write_end = os.pipe()
+            processes.append(subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                                               "-nolisten", "tcp"], pass_fds=(write_end,),
+                                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            os.close(write_end)
+            with os.fdopen(read_end) as report:
+                number = report.readline().strip()
+            if not number:
+                raise RuntimeError("Xvfb did not start")
+            os.environ["DISPLAY"] = f":{number}"
+        os.environ["XDG_RUNTIME_DIR"] = runtime
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                               stdout=subprocess.PIPE, text=True)
+        processes.append(bus)
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        os.environ["QT_ACCESSIBILITY"] = "1"
+        os.environ.pop("QT_QPA_PLATFORM", None)
+        if window_manager:
+            processes.append(subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        yield
+    finally:
+        for process in reversed(processes):
+            process.terminate()
+        for process in reversed(processes):
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
+def wait_for(what, find, timeout=20.0):
+    """Polls find() until it returns something, or fails naming what."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.2)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+class App:
+    """The running program as the accessibility bus shows it."""
+
+    def __init__(self, command, env=None):
+        import pyatspi  # only once the bus is up
+        self.pyatspi = pyatspi
+        self.process = subprocess.Popen(command, env=env)
+        self.root = wait_for("the program on the accessibility bus", self._find_app)
+
+    def _find_app(self):
+        if self.process.poll() is not None:
+            raise AssertionError(f"the program ended with {self.process.returncode}")
+        for app in self.pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def _walk(self, node):
+        try:
+            count = node.childCount
+        except Exception:
+            return
+        for i in range(count):
+            child = node.getChildAtIndex(i)
+            if child is None:
+                continue
+            yield child
+            yield from self._walk(child)
+
+    def find_all(self, role=None, name=None, showing=True):
+        found = []
+        for node in self._walk(self.root):
+            try:
+                if role is not None and node.getRoleName() != role:
+                    continue
+                if name is not None and node.name != name:
+                    continue
+                if showing and not node.getState().contains(self.pyatspi.STATE_SHOWING):
+                    continue
+            except Exception:
+                continue
+            found.append(node)
+        return found
+
+    def find(self, role=None, name=None, showing=True, timeout=20.0):
+        return wait_for(f"{role or 'control'} named {name!r}",
+                        lambda: (self.find_all(role, name, showing) or [None])[0], timeout)
+
+    def press(self, node):
+        action = node.queryAction()
+        for i in range(action.nActions):
+            if action.getName(i) in ("press", "click", "Press", "Click"):
+                action.doAction(i)
+                return
+        action.doAction(0)
+
+    def select_option(self, node):
+        """Selects an option button the way a screen reader does, by its Toggle action."""
+        action = node.queryAction()
+        names = [action.getName(i).lower() for i in range(action.nActions)]
+        action.doAction(names.index("toggle") if "toggle" in names else 0)
+
+    def choose_menu(self, name):
+        self.press(self.find("menu item", name))
+
+    def set_text(self, node, text):
+        node.queryEditableText().setTextContents(text)
+
+    def text_of(self, node):
+        return node.queryText().getText(0, -1)
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()

@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""Screen-reader smoke test: starts the built program in a copy of its folder
+with the terms accepted, opens the drill through the menu, answers one
+problem right and one wrong by accessible names alone, and reads the faces.
+Usage: drill_smoke.py PROGRAM"""
+import os
+import shutil
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atspi_session import App, desktop, wait_for  # noqa: E402
+
+
+def factor(app, description):
+    def shown():
+        labels = [label for label in app.find_all("label") if label.description == description]
+        assert len(labels) <= 1, f"{len(labels)} labels describe the {description}"
+        return labels[0].name.strip() if labels and labels[0].name.strip().isdigit() else None
+    return int(wait_for(f"the {description}", shown))
+
+
+def answer(app, right):
+    app.press(app.find("push button", "Next Problem"))
+    product = factor(app, "Multiplicand") * factor(app, "Multiplier")
+    app.set_text(app.find("text", "Product"), str(product if right else product + 1))
+    app.press(app.find("push button", "Check Answer"))
+    face = "Right" if right else "Wrong"
+    wait_for(f"the {face} face", lambda: app.find_all(name=face))
+    print(f"{'right' if right else 'wrong'} answer to a problem with product {product}: face {face!r}")
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    with tempfile.TemporaryDirectory() as folder:
+        for name in os.listdir(os.path.dirname(program)):
+            if name.endswith((".bmp", ".txt")):
+                shutil.copy(os.path.join(os.path.dirname(program), name), folder)
+        shutil.copy(program, folder)
+        with open(os.path.join(folder, "agree.dat"), "w", newline="") as agreement:
+            agreement.write("yes\r\n")
+        with desktop():
+            app = App([os.path.join(folder, os.path.basename(program))])
+            try:
+                app.choose_menu("Start")
+                app.find("text", "Product")
+                answer(app, right=True)
+                answer(app, right=False)
+            finally:
+                app.close()
+    print("1 passed, 0 failed")
+
+
+if __name__ == "__main__":
+    main()

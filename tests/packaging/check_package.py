@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""Checks the unpacked Debian package: what it depends on, the installed
+layout, its desktop files, and that the installed program starts headless.
+Usage: check_package.py OUT-DIR (as left by build-package.sh)"""
+import glob
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+out = sys.argv[1]
+root = os.path.join(out, "root")
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what)
+
+
+deb = glob.glob(os.path.join(out, "numbrook_*.deb"))[0]
+depends = subprocess.run(["dpkg-deb", "--field", deb, "Depends"], capture_output=True, text=True,
+                         check=True).stdout
+names = {part.strip().split()[0] for part in depends.replace("|", ",").split(",") if part.strip()}
+for needed in ("libqt6widgets6", "libqt6gui6", "libqt6multimedia6", "fonts-liberation2", "libc6"):
+    check(needed in names, f"the package depends on {needed} (Depends: {depends.strip()})")
+
+app = os.path.join(root, "usr/lib/numbrook")
+launcher = os.path.join(root, "usr/bin/numbrook")
+check(os.path.islink(launcher) and os.readlink(launcher) == "../lib/numbrook/numbrook",
+      "usr/bin/numbrook is a relative link to the program")
+check(os.access(os.path.join(app, "numbrook"), os.X_OK), "the program is in usr/lib/numbrook")
+for name in ("license.txt", "gsmile.bmp", "bsmile.bmp", "gsmile@2x.bmp", "bsmile@2x.bmp"):
+    check(os.path.isfile(os.path.join(app, name)), f"{name} sits beside the program")
+with open(os.path.join(app, "agree.dat"), "rb") as agreement:
+    check(agreement.read().split(b"\r\n")[0] == b"no", "the installed agreement file holds no acceptance")
+
+for size in (48, 64, 128, 256, 512):
+    icon = os.path.join(root, f"usr/share/icons/hicolor/{size}x{size}/apps/numbrook.png")
+    with open(icon, "rb") as png:
+        header = png.read(24)
+    check(header[:8] == b"\x89PNG\r\n\x1a\n" and struct.unpack(">II", header[16:24]) == (size, size),
+          f"the {size}x{size} icon is a PNG of that size")
+
+desktop = os.path.join(root, "usr/share/applications/example.corvanel.numbrook.desktop")
+metainfo = os.path.join(root, "usr/share/metainfo/example.corvanel.numbrook.metainfo.xml")
+check(subprocess.run(["desktop-file-validate", desktop]).returncode == 0, "the desktop entry is valid")
+check(subprocess.run(["appstreamcli", "validate", "--no-net", metainfo]).returncode == 0,
+      "the metainfo is valid")
+
+# The installed program starts without a display and shows its first window;
+# a missing library or plugin ends it at once.
+with tempfile.TemporaryDirectory() as home:
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", HOME=home, XDG_DATA_HOME=os.path.join(home, "data"))
+    program = subprocess.Popen([launcher], env=env, stderr=subprocess.PIPE, text=True)
+    time.sleep(3)
+    running = program.poll() is None
+    program.terminate()
+    _, errors = program.communicate(timeout=10)
+    check(running, f"the installed program keeps running after its start ({errors.strip()})")
+    check("cannot" not in errors.lower() and "not found" not in errors.lower(),
+          f"the installed program starts without complaint ({errors.strip()})")
+
+if failures:
+    sys.exit(1)
+print("1 passed, 0 failed")
