@@ -23,27 +23,79 @@ constexpr char kAcceptance[] = "yes\r\n";
                       .arg(QDir::toNativeSeparators(path), problem));
 }
 
-QByteArray readWhole(const QString& path)
+// A terms text is a page or two. A file a thousand times that size is not
+// one, and the text box would take minutes and gigabytes to show it.
+constexpr qint64 kMaxTermsBytes = 1024 * 1024;
+// Only whether the agreement's first field is "no" matters, so reading stops
+// once this much of the field is in hand.
+constexpr qint64 kFieldBytesKept = 64 * 1024;
+
+// Opens a data file for reading. Only a plain file will do: opening a named
+// pipe would wait for a writer that never comes.
+void openForReading(QFile& file)
 {
+    const QString path = file.fileName();
     const QFileInfo info(path);
     if (!info.exists())
         failToRead(path, QStringLiteral("file not found"));
     if (info.isDir())
         failToRead(path, QStringLiteral("it is a folder, not a file"));
-    QFile file(path);
+    if (!info.isFile())
+        failToRead(path, QStringLiteral("it is not a plain file"));
     if (!file.open(QIODevice::ReadOnly))
         failToRead(path, QStringLiteral("the file is not readable (%1)").arg(file.errorString()));
+}
+
+QByteArray readWhole(const QString& path, qint64 maxBytes)
+{
+    QFile file(path);
+    openForReading(file);
+    if (file.size() > maxBytes)
+        failToRead(path, QStringLiteral("the file is too large (%1 bytes) to be the terms text")
+                             .arg(file.size()));
     QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
         failToRead(path, QStringLiteral("the file is not readable (%1)").arg(file.errorString()));
     return content;
 }
 
+// The start of the file from its first character that is not a blank, up to
+// some kFieldBytesKept bytes: enough to hold the first field or to show that
+// it is longer than "no". Blanks before it are read past, not kept.
+QByteArray readFieldStart(const QString& path)
+{
+    QFile file(path);
+    openForReading(file);
+    QByteArray start;
+    QByteArray chunk(kFieldBytesKept, Qt::Uninitialized);
+    while (start.size() < kFieldBytesKept) {
+        const qint64 got = file.read(chunk.data(), chunk.size());
+        if (got < 0)
+            failToRead(path, QStringLiteral("the file is not readable (%1)").arg(file.errorString()));
+        if (got == 0)
+            break;
+        qint64 from = 0;
+        while (start.isEmpty() && from < got && (chunk[from] == ' ' || chunk[from] == '\t'))
+            ++from;
+        start.append(chunk.constData() + from, got - from);
+    }
+    return start;
+}
+
 // Empty on success, else what went wrong.
 QString writeWhole(const QString& path, const QByteArray& content)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return file.errorString();
+    // Flushed here, not left to commit: on a full disk Qt 6.4's commit puts
+    // the empty new file in place of the old one and reports success.
+    if (!file.flush()) {
+        const QString problem = file.errorString();
+        file.cancelWriting();
+        return problem;
+    }
+    if (!file.commit())
         return file.errorString();
     return {};
 }
@@ -72,7 +124,7 @@ std::string AgreementStore::readAgreement() const
 {
     const QString userFile = userAgreementFile();
     const QString path = !userFile.isEmpty() && QFileInfo::exists(userFile) ? userFile : m_agreementFile;
-    const QByteArray content = readWhole(path);
+    const QByteArray content = readFieldStart(path);
     std::optional<std::string> field = ReadFirstField(std::string_view(content.constData(), content.size()));
     if (!field)
         failToRead(path, QStringLiteral("reading past the end of the file"));
@@ -81,7 +133,7 @@ std::string AgreementStore::readAgreement() const
 
 QString AgreementStore::readTerms() const
 {
-    const QByteArray content = readWhole(m_termsFile);
+    const QByteArray content = readWhole(m_termsFile, kMaxTermsBytes);
     return QString::fromStdString(JoinTermsLines(std::string_view(content.constData(), content.size())));
 }
 
