@@ -104,7 +104,7 @@ static void fitCaption(QLabel* label)
     if (wrapped.width() <= label->width() && wrapped.height() <= label->height())
         return;
     // A caption that would wrap past its box is better on one longer line.
-    const QSize oneLine(metrics.horizontalAdvance(label->text()), metrics.height());
+    const QSize oneLine = metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, label->text()).size();
     growToFit(label, oneLine.height() <= label->height() ? oneLine : wrapped.size(), label->alignment());
 }
 

@@ -89,10 +89,6 @@ QStringList clippedCaptions(const QWidget* window)
     return clipped;
 }
 
-// A word-wrapping label lays a line out one pixel taller than the font's
-// height, and one-line labels are still sized to the font's height.
-constexpr char kOneLineLabelsShort[] = "one-line labels are a pixel too short for their text";
-
 } // namespace
 
 // No caption of any window is cut off: each label's, button's, option's and
@@ -130,8 +126,6 @@ void TestCaptions::childWindowCaptionsFit()
     const ChildWindow* child = fixture.windows().window(window);
     QVERIFY(child);
     const QStringList clipped = clippedCaptions(child);
-    for (const char* tag : {"frmMultiply", "frmhelp"})
-        QEXPECT_FAIL(tag, kOneLineLabelsShort, Continue);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 
@@ -153,7 +147,6 @@ void TestCaptions::drillCaptionsFitOnceTheScoreIsShown()
     }
     QCOMPARE(fixture.platform.beeps, 1);
     const QStringList clipped = clippedCaptions(drill);
-    QEXPECT_FAIL("", kOneLineLabelsShort, Continue);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 
