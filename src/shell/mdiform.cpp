@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 
 namespace numbrook {
@@ -42,8 +43,8 @@ MDIForm::MDIForm(AppContext& context) : m_context(context)
             [&context] { context.platform.endProgram(0); });
 
     manager.setArea(workspace);
-    connect(&manager, &WindowManager::activeWindowChanged, this, &MDIForm::updateMenuBar);
-    updateMenuBar();
+    connect(&manager, &WindowManager::activeWindowChanged, this, &MDIForm::followActiveChild);
+    followActiveChild();
 }
 
 MDIForm::~MDIForm()
@@ -67,15 +68,22 @@ void MDIForm::formLoad()
         welcome->Label2->setText(VersionText());
 }
 
-void MDIForm::updateMenuBar()
+void MDIForm::followActiveChild()
 {
     const ChildWindow* active = m_context.windows.activeWindow();
     const QList<QAction*>& items =
         active && !active->menuItems().isEmpty() ? active->menuItems() : m_ownMenu;
-    if (menuBar()->actions() == items)
-        return;
-    menuBar()->clear();
-    menuBar()->addActions(items);
+    if (menuBar()->actions() != items) {
+        menuBar()->clear();
+        menuBar()->addActions(items);
+    }
+    // The workspace names a maximized child in the title itself, but loses
+    // track when a child is removed; keep the title in step here.
+    const QMdiSubWindow* frame = workspace->activeSubWindow();
+    const QString title = QString::fromLatin1(kProgramName);
+    setWindowTitle(frame && frame->isMaximized()
+                       ? QStringLiteral("%1 - [%2]").arg(title, frame->windowTitle())
+                       : title);
 }
 
 void MDIForm::closeEvent(QCloseEvent* event)

@@ -28,7 +28,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void updateMenuBar();
+    // Shows the active child's menu bar, or the main window's own, and its title.
+    void followActiveChild();
     QAction* addMenuItem(const char* name, const QString& caption);
 
     AppContext& m_context;

@@ -14,6 +14,7 @@ class TestMainWindow : public QObject {
 
 private slots:
     void opensMaximizedWithTheWelcomeScreen();
+    void titleFollowsTheMaximizedChildOnShow();
     void exitEndsTheProgramAtOnce();
     void closingTheMainWindowEndsTheProgram();
 };
@@ -41,6 +42,20 @@ void TestMainWindow::opensMaximizedWithTheWelcomeScreen()
     QVERIFY(frame->isMaximized());
     QVERIFY(!(frame->windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!(frame->windowFlags() & Qt::WindowSystemMenuHint));
+}
+
+void TestMainWindow::titleFollowsTheMaximizedChildOnShow()
+{
+    ProgramFixture fixture;
+    fixture.start();
+    MDIForm* main = fixture.mainWindow();
+    QCOMPARE(main->windowTitle(), "Numbrook - [Welcome]");
+    fixture.chooseMenu(QStringLiteral("mnuStart"));
+    QCOMPARE(main->windowTitle(), "Numbrook - [Multiplication]");
+    fixture.chooseMenu(QStringLiteral("mnuExit")); // the drill window's own Exit
+    QCOMPARE(main->windowTitle(), "Numbrook - [Welcome]");
+    fixture.chooseMenu(QStringLiteral("mnuAbourt")); // the About box opens at its own size
+    QCOMPARE(main->windowTitle(), "Numbrook");
 }
 
 void TestMainWindow::exitEndsTheProgramAtOnce()
