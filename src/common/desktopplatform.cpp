@@ -1,11 +1,11 @@
 #include "desktopplatform.h"
 
+#include "beeper.h"
+
 #include <QApplication>
-#include <QAudioDevice>
 #include <QDesktopServices>
-#include <QMediaDevices>
+#include <QLibrary>
 #include <QMessageBox>
-#include <QSoundEffect>
 #include <QTime>
 #include <QUrl>
 
@@ -21,6 +21,15 @@ DesktopPlatform::DesktopPlatform()
 }
 
 DesktopPlatform::~DesktopPlatform() = default;
+
+std::unique_ptr<Beeper> loadBeeper()
+{
+    // Never unloaded: the beeper's code stays in use until the program ends.
+    QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/numbrook_beep"));
+    module.setLoadHints(QLibrary::PreventUnloadHint);
+    const auto make = reinterpret_cast<MakeBeeper>(module.resolve(kMakeBeeperSymbol));
+    return std::unique_ptr<Beeper>(make ? make() : nullptr);
+}
 
 std::string DesktopPlatform::timeOfDay()
 {
@@ -43,15 +52,9 @@ void DesktopPlatform::beep()
     // sound of the program's own; the bell stays for machines without audio.
     if (!m_beepTried) {
         m_beepTried = true;
-        const QAudioDevice output = QMediaDevices::defaultAudioOutput();
-        if (!output.isNull()) {
-            m_beep = std::make_unique<QSoundEffect>(output);
-            m_beep->setSource(QUrl(QStringLiteral("qrc:/sounds/beep.wav")));
-        }
+        m_beep = loadBeeper();
     }
-    if (m_beep && m_beep->status() != QSoundEffect::Error)
-        m_beep->play();
-    else
+    if (!m_beep || !m_beep->play())
         QApplication::beep();
 }
 

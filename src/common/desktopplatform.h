@@ -1,11 +1,10 @@
 #pragma once
 
+#include "beeper.h"
 #include "mixingrandom.h"
 #include "platform.h"
 
 #include <memory>
-
-class QSoundEffect;
 
 namespace numbrook {
 
@@ -34,7 +33,7 @@ private:
     std::unique_ptr<SystemAccess> m_system;
     // Made at the first beep, so that a run without a wrong answer never
     // opens the sound system; null where there is no audio output.
-    std::unique_ptr<QSoundEffect> m_beep;
+    std::unique_ptr<Beeper> m_beep;
     bool m_beepTried = false;
 };
 

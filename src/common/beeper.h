@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+namespace numbrook {
+
+// The wrong-answer beep through the sound system. It lives in a module of its
+// own (numbrook_beep) that is loaded at the first wrong answer, so that a run
+// does not load the sound libraries at start-up.
+class Beeper {
+public:
+    virtual ~Beeper() = default;
+    // False when the sound cannot be played; the caller rings the bell then.
+    virtual bool play() = 0;
+};
+
+// The module's one entry point; returns null where there is no audio output.
+inline constexpr char kMakeBeeperSymbol[] = "numbrook_make_beeper";
+using MakeBeeper = Beeper* (*)();
+
+// Loads the module from the program's folder; null if it or the audio output is missing.
+std::unique_ptr<Beeper> loadBeeper();
+
+} // namespace numbrook
