@@ -29,7 +29,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # The program runs from a copy of its folder whose agreement file says the
 # terms were accepted, so the main window is the first window it shows.
-cp "$bin/numbrook" "$bin/license.txt" "$bin/gsmile.bmp" "$bin/bsmile.bmp" "$work/"
+cp "$bin/numbrook" "$bin/numbrook_beep.so" "$bin/license.txt" "$bin/gsmile.bmp" "$bin/bsmile.bmp" "$work/"
 printf 'yes\r\n' > "$work/agree.dat"
 
 measure() { "$bin/mapwatch" --settle-ms 500 "$@"; }
