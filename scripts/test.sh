@@ -10,12 +10,13 @@ jobs=$(nproc)
 cd "$top"
 
 # The sanitized suite leaves out the Wine test, which tests a cross-compiled
-# program rather than this build, and the fuzz round, whose fuzzers carry the
-# sanitizers themselves (CMakePresets.json, test preset "asan").
-asan="${NUMBROOK_ASAN_BUILD_DIR:-$top/build-asan}"
-cmake --preset asan -B "$asan"
-cmake --build "$asan" -j"$jobs"
-ctest --preset asan --test-dir "$asan" -j"$jobs"
+# program rather than this build, the fuzz round, whose fuzzers carry the
+# sanitizers themselves, and the packaging tests, which test the package, not
+# the code (CMakePresets.json, test preset "asan").
+# It builds in build-asan, the preset's folder.
+cmake --preset asan
+cmake --build --preset asan -j"$jobs"
+ctest --preset asan -j"$jobs"
 
 build="${NUMBROOK_BUILD_DIR:-$top/build}"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMBROOK_WERROR=ON
