@@ -33,7 +33,12 @@ frmAgree::frmAgree(AppContext& context, AgreementStore store, std::function<void
     setObjectName(QStringLiteral("frmAgree"));
     setWindowTitle(QStringLiteral("License"));
     resize(kDesignClientSize);
+}
 
+// Most runs pass straight on to the main window, so the controls, and the
+// fonts they measure themselves in, wait until the terms are to be shown.
+void frmAgree::buildDesign()
+{
     Designer d(this, dialogFont(), systemColour(SystemColour::ButtonFace));
     Label1 = d.label("Label1", QStringLiteral("Software License Agreement"), {2400, 240, 3855, 495},
                      sansSerif(12, true));
@@ -55,8 +60,8 @@ frmAgree::frmAgree(AppContext& context, AgreementStore store, std::function<void
     setTabOrder(Command1, Command2);
     Text1->setFocus();
 
-    onEvent(context, Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    onEvent(context, Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    onEvent(m_context, Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    onEvent(m_context, Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 }
 
 void frmAgree::formLoad()
@@ -65,6 +70,7 @@ void frmAgree::formLoad()
         passToMainWindow();
         return;
     }
+    buildDesign();
     Text1->setPlainText(m_store.readTerms());
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     screen()->availableGeometry()));

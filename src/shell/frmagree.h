@@ -25,18 +25,20 @@ public:
     // Shows the terms, or passes straight on where they were accepted before.
     void formLoad();
 
-    ClickableLabel* Label1;
-    ClickableLabel* Label2;
-    QPlainTextEdit* Text1;
-    QRadioButton* Option1;
-    QRadioButton* Option2;
-    QPushButton* Command1; // Next >
-    QPushButton* Command2; // Cancel
+    // Built by the load, and only when the terms are shown.
+    ClickableLabel* Label1 = nullptr;
+    ClickableLabel* Label2 = nullptr;
+    QPlainTextEdit* Text1 = nullptr;
+    QRadioButton* Option1 = nullptr;
+    QRadioButton* Option2 = nullptr;
+    QPushButton* Command1 = nullptr; // Next >
+    QPushButton* Command2 = nullptr; // Cancel
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildDesign();
     void Command1_Click();
     void Command2_Click();
     // Hides the window for good and lets the main window take over.
