@@ -3,10 +3,16 @@
 #include "program.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.corvanel.numbrook"));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/48/numbrook.png"));
+    icon.addFile(QStringLiteral(":/icons/128/numbrook.png"));
+    QApplication::setWindowIcon(icon);
     numbrook::installFontSubstitutes();
     numbrook::DesktopPlatform platform;
     numbrook::Program program(platform, QCoreApplication::applicationDirPath());
