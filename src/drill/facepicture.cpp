@@ -70,13 +70,16 @@ QPixmap readPicture(const QString& path)
     const QByteArray data = file.readAll();
     if (data.isEmpty())
         fail(path, QStringLiteral("the file is empty"));
-    if (data.startsWith("BM")) {
+    const bool bitmap = data.startsWith("BM");
+    if (bitmap) {
         const QString problem = bitmapProblem(data);
         if (!problem.isEmpty())
             fail(path, problem);
     }
+    // A known bitmap goes straight to its decoder instead of past every
+    // picture format Qt can read.
     QImage image;
-    if (!image.loadFromData(data))
+    if (!image.loadFromData(data, bitmap ? "BMP" : nullptr))
         fail(path, QStringLiteral("the file is not a picture"));
     return QPixmap::fromImage(std::move(image));
 }
