@@ -109,12 +109,21 @@ void LoadDrillWindow(benchmark::State& state)
 
 // The floor of Check Answer: QPixmap's own load of the face bitmap, with its
 // pixmap cache off so that every load reads the file as the program must.
+// Between loads the drill window puts up a problem and repaints, as it does
+// before every timed check, so that both start from the same state of the
+// processor's caches.
 void BarePictureLoad(benchmark::State& state)
 {
     const QString path = dataPath("gsmile.bmp");
     const int previousLimit = QPixmapCache::cacheLimit();
     QPixmapCache::setCacheLimit(0);
+    DrillSession session;
     for (auto _ : state) {
+        state.PauseTiming();
+        session.window->cmdCheck->click();
+        session.readyToCheck();
+        settle();
+        state.ResumeTiming();
         for (int64_t i = 0; i < state.range(0); ++i) {
             QPixmap face(path);
             benchmark::DoNotOptimize(face);
