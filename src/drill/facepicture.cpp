@@ -70,16 +70,13 @@ QPixmap readPicture(const QString& path)
     const QByteArray data = file.readAll();
     if (data.isEmpty())
         fail(path, QStringLiteral("the file is empty"));
-    const bool bitmap = data.startsWith("BM");
-    if (bitmap) {
+    if (data.startsWith("BM")) {
         const QString problem = bitmapProblem(data);
         if (!problem.isEmpty())
             fail(path, problem);
     }
-    // A known bitmap goes straight to its decoder instead of past every
-    // picture format Qt can read.
     QImage image;
-    if (!image.loadFromData(data, bitmap ? "BMP" : nullptr))
+    if (!image.loadFromData(data))
         fail(path, QStringLiteral("the file is not a picture"));
     return QPixmap::fromImage(std::move(image));
 }
