@@ -9,6 +9,28 @@ import tempfile
 import time
 
 
+def start_xvfb(processes):
+    """Starts Xvfb on a free display and returns its name. -noreset: by
+    default the server resets when its last client leaves (the accessibility
+    bus launcher does, early), and drops whoever connects meanwhile."""
+    first = 100 + os.getpid() % 400
+    for number in range(first, first + 50):
+        if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
+            continue
+        server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline and server.poll() is None:
+            if os.path.exists(f"/tmp/.X11-unix/X{number}"):
+                processes.append(server)
+                return f":{number}"
+            time.sleep(0.05)
+        if server.poll() is None:
+            server.kill()
+        server.wait()
+    raise RuntimeError("Xvfb did not start")
+
+
 @contextlib.contextmanager
 def desktop(window_manager=False, own_display=True):
     """Starts Xvfb (unless told to use the display it runs on, as under
@@ -18,18 +40,7 @@ def desktop(window_manager=False, own_display=True):
     runtime = tempfile.mkdtemp(prefix="numbrook-a11y-")
     try:
         if own_display:
-            # Xvfb picks a free display itself and reports it once it is ready,
-            # so that tests running side by side do not collide.
-            read_end, write_end = os.pipe()
-            processes.append(subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                                               "-nolisten", "tcp"], pass_fds=(write_end,),
-                                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-            os.close(write_end)
-            with os.fdopen(read_end) as report:
-                number = report.readline().strip()
-            if not number:
-                raise RuntimeError("Xvfb did not start")
-            os.environ["DISPLAY"] = f":{number}"
+            os.environ["DISPLAY"] = start_xvfb(processes)
         os.environ["XDG_RUNTIME_DIR"] = runtime
         bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                                stdout=subprocess.PIPE, text=True)
@@ -71,6 +82,10 @@ class App:
         self.pyatspi = pyatspi
         self.process = subprocess.Popen(command, env=env)
         self.root = wait_for("the program on the accessibility bus", self._find_app)
+        # Read names and states afresh each time: a cached name would never
+        # show a face that got its name after it was first seen.
+        from gi.repository import Atspi
+        self.root.set_cache_mask(Atspi.Cache.NONE)
 
     def _find_app(self):
         if self.process.poll() is not None:

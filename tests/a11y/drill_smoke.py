@@ -20,11 +20,19 @@ def factor(app, description):
     return int(wait_for(f"the {description}", shown))
 
 
+def press_and_wait(app, button, then_enabled):
+    """Presses a button and waits until the other one is enabled: a screen
+    reader's press is an animated click that lands a moment later."""
+    check = app.find("push button", then_enabled)
+    app.press(app.find("push button", button))
+    wait_for(f"{then_enabled!r} enabled", lambda: check.getState().contains(app.pyatspi.STATE_ENABLED))
+
+
 def answer(app, right):
-    app.press(app.find("push button", "Next Problem"))
+    press_and_wait(app, "Next Problem", "Check Answer")
     product = factor(app, "Multiplicand") * factor(app, "Multiplier")
     app.set_text(app.find("text", "Product"), str(product if right else product + 1))
-    app.press(app.find("push button", "Check Answer"))
+    press_and_wait(app, "Check Answer", "Next Problem")
     face = "Right" if right else "Wrong"
     wait_for(f"the {face} face", lambda: app.find_all(name=face))
     print(f"{'right' if right else 'wrong'} answer to a problem with product {product}: face {face!r}")
