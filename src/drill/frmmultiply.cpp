@@ -244,25 +244,17 @@ void frmMultiply::startOver()
 {
     txtAnswer->hide();
     hidePictures();
-    m_drill.RightCount = 0;
-    m_drill.WrongCount = 0;
-    m_drill.TotalCount = 0;
-    m_drill.PercentRight = 0;
-    for (QLabel* label : {Label1, Label2, Label16, Label14, Label15, Label17})
-        label->clear();
-    cmdNext->setEnabled(true);
-    cmdCheck->setEnabled(false);
-    txtDiff->clear();
-    txtAnswer->clear();
+    clearScoreAndProblem();
     Label18->hide();
     m_drill.Multiplier = 0;
     m_drill.TestCount = 0;
 }
 
-void frmMultiply::Command1_Click()
+// Clears the four score values, blanks the problem, the score and both text
+// boxes, and waits for "Next Problem".
+void frmMultiply::clearScoreAndProblem()
 {
     m_drill.RightCount = 0;
-    showScore(true);
     m_drill.WrongCount = 0;
     m_drill.TotalCount = 0;
     m_drill.PercentRight = 0;
@@ -272,6 +264,12 @@ void frmMultiply::Command1_Click()
     cmdCheck->setEnabled(false);
     txtDiff->clear();
     txtAnswer->clear();
+}
+
+void frmMultiply::Command1_Click()
+{
+    showScore(true);
+    clearScoreAndProblem();
     m_drill.MaxFactor = 10;
     Option[1]->setChecked(true);
     m_drill.Multiplicand = 1;

@@ -77,6 +77,7 @@ private:
 
     // Start Over, also run at the end of a test round.
     void startOver();
+    void clearScoreAndProblem();
     void showScore(bool visible);
     void hidePictures();
     void showFace(QLabel* picture, bool right);
