@@ -13,7 +13,9 @@ cd "$top"
 # program rather than this build, the fuzz round, whose fuzzers carry the
 # sanitizers themselves, and the packaging tests, which test the package, not
 # the code (CMakePresets.json, test preset "asan").
-# It builds in build-asan, the preset's folder.
+# It builds in build-asan, the preset's folder. Strict string checks stay off:
+# under them the keyboard library of X (libxkbcommon-x11) trips ASan's strndup
+# check with names that are length-bounded rather than NUL-terminated.
 cmake --preset asan
 cmake --build --preset asan -j"$jobs"
 ctest --preset asan -j"$jobs"
