@@ -18,6 +18,18 @@ struct WindowStyle {
     QSize designClientSize;      // in logical pixels
 };
 
+// A child that opens maximized with neither control box nor minimize button,
+// so it is closed only through its own menu or by the program.
+constexpr WindowStyle maximizedWithoutControlBox(int widthTwips, int heightTwips)
+{
+    return WindowStyle{.opensMaximized = true,
+                       .controlBox = false,
+                       .minimizeButton = false,
+                       .maximizeButton = false,
+                       .fixedBorder = false,
+                       .designClientSize = QSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips))};
+}
+
 // A window of the program that lives inside the main window. Its controls are
 // built in the constructor from its design; formLoad() runs its load handler
 // once it exists, before it is shown.

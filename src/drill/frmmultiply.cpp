@@ -27,14 +27,7 @@ double readNumber(const QString& text)
     return ReadNumber(text.toStdString());
 }
 
-constexpr WindowStyle kStyle{
-    .opensMaximized = true,
-    .controlBox = false,
-    .minimizeButton = false,
-    .maximizeButton = false,
-    .fixedBorder = false,
-    .designClientSize = QSize(715, 389), // 10725 x 5835 twips
-};
+constexpr WindowStyle kStyle = maximizedWithoutControlBox(10725, 5835);
 
 } // namespace
 

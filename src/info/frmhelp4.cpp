@@ -9,14 +9,7 @@
 namespace numbrook {
 namespace {
 
-constexpr WindowStyle kStyle{
-    .opensMaximized = true,
-    .controlBox = false,
-    .minimizeButton = false,
-    .maximizeButton = false,
-    .fixedBorder = false,
-    .designClientSize = QSize(312, 213), // 4680 x 3195 twips
-};
+constexpr WindowStyle kStyle = maximizedWithoutControlBox(4680, 3195);
 
 } // namespace
 

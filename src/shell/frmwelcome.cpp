@@ -9,14 +9,7 @@
 namespace numbrook {
 namespace {
 
-constexpr WindowStyle kStyle{
-    .opensMaximized = true,
-    .controlBox = false,
-    .minimizeButton = false,
-    .maximizeButton = false,
-    .fixedBorder = false,
-    .designClientSize = QSize(718, 554), // 10770 x 8310 twips
-};
+constexpr WindowStyle kStyle = maximizedWithoutControlBox(10770, 8310);
 
 } // namespace
 
