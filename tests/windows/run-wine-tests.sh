@@ -8,19 +8,7 @@ top=$(cd "$here/../.." && pwd)
 
 # Install the cross compiler and Wine when missing. wine64 alone is enough:
 # the test programs are 64-bit, so no i386 architecture is needed.
-wanted=(g++-mingw-w64-x86-64-win32 wine wine64)
-missing=()
-for pkg in "${wanted[@]}"; do
-    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    export DEBIAN_FRONTEND=noninteractive
-    $sudo apt-get update -qq
-    $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash "$top/scripts/deps.sh" g++-mingw-w64-x86-64-win32 wine wine64
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/numbrook-wine.XXXXXX")
 build="${1:-$work/build}"
