@@ -1,5 +1,6 @@
 #include "module1.h"
 
+#include "decimaldigits.h"
 #include "platform.h"
 
 #include <algorithm>
@@ -92,9 +93,11 @@ long long decimalOrder(std::string_view number)
 
 double ReadNumber(std::string_view text)
 {
+    // A digit of any script counts at its value; every other rule reads ASCII.
+    const std::string ascii = AsciiDigits(text);
     std::string compact;
-    compact.reserve(text.size());
-    for (char c : text) {
+    compact.reserve(ascii.size());
+    for (char c : ascii) {
         if (c != ' ' && c != '\t' && c != '\n')
             compact.push_back(c);
     }

@@ -214,9 +214,21 @@ void TestDrillWindow::typedAnswersAreJudgedByTheirNumber_data()
     QTest::newRow("42 after 10,000 blanks") << 6 << 6 << QString(9998, u' ') + "42" << true;
     QTest::newRow("42 and 10,000 letters") << 6 << 6 << "42" + QString(9998, u'x') << true;
     QTest::newRow("10,000 letters") << 6 << 6 << QString(10000, u'\u00e9') << false;
-    QTest::newRow("Arabic-Indic digits") << 6 << 6 << QStringLiteral("\u0664\u0662") << false;
-    QTest::newRow("full-width digits") << 6 << 6 << QStringLiteral("\uff14\uff12") << false;
-    QTest::newRow("Devanagari digits") << 6 << 6 << QStringLiteral("\u096a\u0968") << false;
+    // A child may type on any keyboard: digits of every script count at their value.
+    QTest::newRow("Arabic-Indic digits") << 6 << 6 << QStringLiteral("\u0664\u0662") << true;
+    QTest::newRow("Persian digits") << 6 << 6 << QStringLiteral("\u06f4\u06f2") << true;
+    QTest::newRow("full-width digits") << 6 << 6 << QStringLiteral("\uff14\uff12") << true;
+    QTest::newRow("Devanagari digits") << 6 << 6 << QStringLiteral("\u096a\u0968") << true;
+    QTest::newRow("Bengali digits") << 6 << 6 << QStringLiteral("\u09ea\u09e8") << true;
+    QTest::newRow("Thai digits") << 6 << 6 << QStringLiteral("\u0e54\u0e52") << true;
+    QTest::newRow("mathematical bold digits") << 6 << 6 << QStringLiteral("\U0001d7d2\U0001d7d0") << true;
+    QTest::newRow("scripts mixed") << 6 << 6 << QStringLiteral("4\u0662") << true;
+    QTest::newRow("full-width blank is not a blank") << 6 << 6 << QStringLiteral("\u3000\uff14\uff12") << false;
+    QTest::newRow("native digits with point and exponent") << 6 << 6 << QStringLiteral("\u0664.\u0662e\u0661") << true;
+    QTest::newRow("Arabic decimal separator stops") << 6 << 6 << QStringLiteral("\u0664\u066b\u0662e\u0661") << false;
+    QTest::newRow("superscript digits are not digits") << 6 << 6 << QStringLiteral("\u2074\u00b2") << false;
+    QTest::newRow("circled digits are not digits") << 6 << 6 << QStringLiteral("\u2463\u2461") << false;
+    QTest::newRow("Chinese numerals are not digits") << 6 << 6 << QStringLiteral("\u56db\u5341\u4e8c") << false;
     QTest::newRow("Cyrillic letters") << 6 << 6 << QStringLiteral("\u0441\u043e\u0440\u043e\u043a") << false;
     QTest::newRow("tab and line feed are skipped") << 6 << 6 << "\t4\n2" << true;
     QTest::newRow("carriage return is not") << 6 << 6 << "\r42" << false;

@@ -1,11 +1,17 @@
 // ReadNumber against a second, separately written reading of the same
 // grammar: skip blanks, tabs and line feeds anywhere; an optional sign; digits
 // with at most one '.'; an exponent only when a digit follows "e", "e+" or
-// "e-". The accepted characters are then converted by strtod, so the fuzzer
-// also checks ReadNumber's own conversion, overflow and underflow included.
+// "e-". A decimal digit of any script counts as the ASCII digit of its value:
+// the reference decodes UTF-8 with the C library and takes digit values from
+// Qt's Unicode tables, apart from the program's own decoder and table. The
+// accepted characters are then converted by strtod, so the fuzzer also checks
+// ReadNumber's own conversion, overflow and underflow included.
 #include "module1.h"
 
+#include <QChar>
+
 #include <clocale>
+#include <cwchar>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -76,9 +82,36 @@ std::string leadingNumber(std::string_view text)
     return taken;
 }
 
+// The text as ASCII: a decimal digit of any script as its ASCII digit, any
+// other character past ASCII, or a byte that is not valid UTF-8, as '?'.
+std::string asciiDigits(std::string_view text)
+{
+    std::string ascii;
+    std::mbstate_t state{};
+    for (std::size_t i = 0; i < text.size();) {
+        wchar_t c = 0;
+        const std::size_t used = std::mbrtowc(&c, text.data() + i, text.size() - i, &state);
+        if (used == static_cast<std::size_t>(-1) || used == static_cast<std::size_t>(-2)) {
+            state = std::mbstate_t{};
+            ascii += '?';
+            ++i;
+            continue;
+        }
+        i += used == 0 ? 1 : used; // used is 0 for a NUL character
+        const auto code = static_cast<char32_t>(c);
+        if (code < 0x80)
+            ascii += static_cast<char>(code);
+        else if (QChar::category(code) == QChar::Number_DecimalDigit)
+            ascii += static_cast<char>('0' + QChar::digitValue(code));
+        else
+            ascii += '?';
+    }
+    return ascii;
+}
+
 double referenceReading(std::string_view text)
 {
-    const std::string number = leadingNumber(text);
+    const std::string number = leadingNumber(asciiDigits(text));
     return number.empty() ? 0.0 : std::strtod(number.c_str(), nullptr);
 }
 
@@ -86,6 +119,7 @@ double referenceReading(std::string_view text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    std::setlocale(LC_CTYPE, "C.UTF-8");
     std::setlocale(LC_NUMERIC, "C");
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const double got = numbrook::ReadNumber(text);

@@ -20,7 +20,7 @@ flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer
 
 # name, include folder, sources under the top folder
 targets=(
-    "fuzz_readnumber src/drill src/drill/module1.cpp"
+    "fuzz_readnumber src/drill src/drill/module1.cpp src/drill/decimaldigits.cpp"
     "fuzz_agreementfield src/shell src/shell/agreement.cpp"
     "fuzz_termslines src/shell src/shell/agreement.cpp"
 )
@@ -30,8 +30,13 @@ for entry in "${targets[@]}"; do
     read -r name include sources <<<"$entry"
     srcs=()
     for s in $sources; do srcs+=("$top/$s"); done
+    # The number reading's reference takes digit values from Qt's Unicode tables.
+    qt=()
+    if [ "$name" = fuzz_readnumber ]; then
+        qt=($(pkg-config --cflags Qt6Core | sed 's/-I/-isystem /g') -fPIC $(pkg-config --libs Qt6Core))
+    fi
     "$cxx" "${flags[@]}" -I"$top/$include" -I"$top/src/common" \
-        "$here/$name.cpp" "${srcs[@]}" -o "$out/$name"
+        "$here/$name.cpp" "${srcs[@]}" "${qt[@]}" -o "$out/$name"
 
     corpus="$out/corpus/$name"
     mkdir -p "$corpus"
