@@ -1,6 +1,7 @@
 #include "desktopplatform.h"
 #include "fonts.h"
 #include "program.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -14,6 +15,8 @@ int main(int argc, char* argv[])
     icon.addFile(QStringLiteral(":/icons/128/numbrook.png"));
     QApplication::setWindowIcon(icon);
     numbrook::installFontSubstitutes();
+    // The desktop's language (LANGUAGE, LANG), before any window is made.
+    numbrook::installTranslations();
     numbrook::DesktopPlatform platform;
     numbrook::Program program(platform, QCoreApplication::applicationDirPath());
     program.start();

@@ -3,8 +3,10 @@
 #include "clickablelabel.h"
 #include "colours.h"
 #include "linecontrol.h"
+#include "mirroring.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -53,17 +55,29 @@ static Qt::Alignment toQt(Align align)
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
+// Under a right-to-left language the whole window is mirrored, captions
+// included: one designed against its left edge stands against its right
+// edge, whatever script it is written in.
+static Qt::Alignment shownAlignment(Align align)
+{
+    if (!QGuiApplication::isRightToLeft() || align == Align::Centre)
+        return toQt(align);
+    return (align == Align::Left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignTop;
+}
+
 Designer::Designer(QWidget* form, const QFont& defaultFont, const QColor& backColour)
     : m_parent(form), m_back(backColour)
 {
     form->setFont(defaultFont);
     setBackColour(form, backColour);
+    MirroredPlacement::follow(form);
 }
 
 Designer::Designer(QGroupBox* frame, const Designer& outer)
     : m_parent(frame), m_back(frame->palette().color(QPalette::Window))
 {
     Q_UNUSED(outer);
+    MirroredPlacement::follow(frame);
 }
 
 template <typename W>
@@ -94,7 +108,7 @@ static void growToFit(QWidget* control, QSize needed, Qt::Alignment anchor)
     control->setGeometry(box);
 }
 
-static void fitCaption(QLabel* label)
+void fitToCaption(QLabel* label)
 {
     if (label->text().isEmpty())
         return;
@@ -105,7 +119,12 @@ static void fitCaption(QLabel* label)
         return;
     // A caption that would wrap past its box is better on one longer line.
     const QSize oneLine = metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, label->text()).size();
-    growToFit(label, oneLine.height() <= label->height() ? oneLine : wrapped.size(), label->alignment());
+    // A label already mirrored for a right-to-left language still grows in
+    // the direction of its design.
+    Qt::Alignment anchor = label->alignment();
+    if (anchor & Qt::AlignAbsolute)
+        anchor = anchor & Qt::AlignRight ? Qt::AlignLeft : anchor & Qt::AlignLeft ? Qt::AlignRight : anchor;
+    growToFit(label, oneLine.height() <= label->height() ? oneLine : wrapped.size(), anchor);
 }
 
 static void fitCaption(QAbstractButton* button)
@@ -134,7 +153,8 @@ ClickableLabel* Designer::makeLabel(const char* name, const QString& text, Twips
     label->setWordWrap(true);
     label->setAlignment(toQt(align));
     setBackColour(label, m_back);
-    fitCaption(label);
+    fitToCaption(label);
+    label->setAlignment(shownAlignment(align));
     return label;
 }
 

@@ -85,6 +85,10 @@ private:
     QColor m_back;
 };
 
+// Grows a label that is too small for its caption, as the designs' own
+// captions grow when they are built; for captions a window writes later.
+void fitToCaption(QLabel* label);
+
 // Gives a widget a solid back colour of its own.
 void setBackColour(QWidget* widget, const QColor& colour);
 void setTextColour(QWidget* widget, const QColor& colour);

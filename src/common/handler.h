@@ -2,6 +2,7 @@
 
 #include "appcontext.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 #include <stdexcept>
@@ -33,7 +34,8 @@ void runHandler(AppContext& context, Handler&& handler)
     } catch (const std::exception& failure) {
         reportFailureAndEnd(context, failure.what());
     } catch (...) {
-        reportFailureAndEnd(context, "An unexpected error occurred.");
+        reportFailureAndEnd(context,
+                            QCoreApplication::translate("Failure", "An unexpected error occurred.").toStdString());
     }
 }
 

@@ -6,6 +6,8 @@
 #include "design.h"
 #include "handler.h"
 
+#include <QCoreApplication>
+
 namespace numbrook {
 
 void setUpLinkLabel(AppContext& context, ClickableLabel* label, const QString& address)
@@ -18,7 +20,7 @@ void setUpLinkLabel(AppContext& context, ClickableLabel* label, const QString& a
     label->setFont(font);
     label->adjustSize();
     label->setCursor(Qt::PointingHandCursor);
-    label->setAccessibleDescription(QStringLiteral("Link"));
+    label->setAccessibleDescription(QCoreApplication::translate("LinkLabel", "Link"));
     onEvent(context, label, &ClickableLabel::clicked, label,
             [&context, label] { context.platform.openAddress(label->text().toStdString()); });
 }

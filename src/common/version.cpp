@@ -2,11 +2,13 @@
 
 #include "buildinfo.h"
 
+#include <QCoreApplication>
+
 namespace numbrook {
 
 QString VersionText()
 {
-    return QStringLiteral("Version %1.%2.%3")
+    return QCoreApplication::translate("Version", "Version %1.%2.%3")
         .arg(kVersionMajor)
         .arg(kVersionMinor)
         .arg(kVersionRevision);

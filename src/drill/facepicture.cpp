@@ -2,6 +2,7 @@
 
 #include "handler.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -33,43 +34,43 @@ QString bitmapProblem(const QByteArray& data)
 {
     constexpr int kFileHeader = 14;
     if (data.size() < kFileHeader + 16)
-        return QStringLiteral("the picture is cut short");
+        return QCoreApplication::translate("FacePicture", "the picture is cut short");
     const std::uint32_t pixelOffset = readLE32(data, 10);
     const std::uint32_t infoSize = readLE32(data, 14);
     if (infoSize < 40 || kFileHeader + static_cast<qint64>(infoSize) > data.size())
-        return QStringLiteral("the picture is cut short");
+        return QCoreApplication::translate("FacePicture", "the picture is cut short");
     const auto width = static_cast<std::int32_t>(readLE32(data, 18));
     const auto height = static_cast<std::int32_t>(readLE32(data, 22));
     const std::uint16_t bitsPerPixel = readLE16(data, 28);
     const std::uint32_t compression = readLE32(data, 30);
     const qint64 rows = height < 0 ? -static_cast<qint64>(height) : height;
     if (width <= 0 || rows == 0 || width * rows > kMaxPixels)
-        return QStringLiteral("the picture's size is not plausible");
+        return QCoreApplication::translate("FacePicture", "the picture's size is not plausible");
     if (compression == 0 && bitsPerPixel > 0) {
         const qint64 stride = ((static_cast<qint64>(width) * bitsPerPixel + 31) / 32) * 4;
         if (static_cast<qint64>(pixelOffset) + stride * rows > data.size())
-            return QStringLiteral("the picture is cut short");
+            return QCoreApplication::translate("FacePicture", "the picture is cut short");
     }
     return {};
 }
 
 [[noreturn]] void fail(const QString& path, const QString& problem)
 {
-    throw Failure(QStringLiteral("Cannot show the picture \"%1\": %2.").arg(path, problem));
+    throw Failure(QCoreApplication::translate("FacePicture", "Cannot show the picture \"%1\": %2.").arg(path, problem));
 }
 
 QPixmap readPicture(const QString& path)
 {
     QFile file(path);
     if (!QFileInfo(path).isFile())
-        fail(path, QStringLiteral("file not found"));
+        fail(path, QCoreApplication::translate("FacePicture", "file not found"));
     if (!file.open(QIODevice::ReadOnly))
         fail(path, file.errorString());
     if (file.size() > kMaxFileBytes)
-        fail(path, QStringLiteral("the file is too large to be a face picture"));
+        fail(path, QCoreApplication::translate("FacePicture", "the file is too large to be a face picture"));
     const QByteArray data = file.readAll();
     if (data.isEmpty())
-        fail(path, QStringLiteral("the file is empty"));
+        fail(path, QCoreApplication::translate("FacePicture", "the file is empty"));
     if (data.startsWith("BM")) {
         const QString problem = bitmapProblem(data);
         if (!problem.isEmpty())
@@ -77,7 +78,7 @@ QPixmap readPicture(const QString& path)
     }
     QImage image;
     if (!image.loadFromData(data))
-        fail(path, QStringLiteral("the file is not a picture"));
+        fail(path, QCoreApplication::translate("FacePicture", "the file is not a picture"));
     return QPixmap::fromImage(std::move(image));
 }
 

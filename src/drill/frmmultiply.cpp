@@ -32,12 +32,12 @@ constexpr WindowStyle kStyle = maximizedWithoutControlBox(10725, 5835);
 } // namespace
 
 frmMultiply::frmMultiply(AppContext& context, Module1& drill)
-    : ChildWindow(QString::fromLatin1(windows::kMultiply), QStringLiteral("Multiplication"), kStyle),
+    : ChildWindow(QString::fromLatin1(windows::kMultiply), tr("Multiplication"), kStyle),
       m_context(context), m_drill(drill)
 {
     buildDesign();
-    mnuHelp = addMenuItem("mnuHelp", QStringLiteral("Help"));
-    mnuExit = addMenuItem("mnuExit", QStringLiteral("Exit"));
+    mnuHelp = addMenuItem("mnuHelp", tr("Help"));
+    mnuExit = addMenuItem("mnuExit", tr("Exit"));
     connectHandlers();
     setTabOrder();
     txtDiff->setFocus();
@@ -51,15 +51,15 @@ void frmMultiply::buildDesign()
     Designer d(this, sansSerif(12, true).toFont(), kLightCyan);
 
     Label8 = d.label("Label8", QStringLiteral("Numbrook"), {4920, 240, 2775, 375});
-    Label3 = d.label("Label3", QStringLiteral("Multiplicand"), {5040, 3600, 1215, 375}, bold975);
+    Label3 = d.label("Label3", tr("Multiplicand"), {5040, 3600, 1215, 375}, bold975);
     Label1 = d.label("Label1", QStringLiteral("1"), {6720, 3600, 1095, 255}, Align::Right);
-    Label4 = d.label("Label4", QStringLiteral("Multiplier"), {5280, 4320, 1455, 255}, bold975);
+    Label4 = d.label("Label4", tr("Multiplier"), {5280, 4320, 1455, 255}, bold975);
     Label6 = d.label("Label6", QStringLiteral("X"), {6360, 4320, 495, 255}, bold975, Align::Right);
     Label2 = d.label("Label2", QStringLiteral("0"), {7080, 4320, 735, 495}, Align::Right);
     Label7 = d.label("Label7", QStringLiteral("------------------"), {7080, 4680, 1695, 375}, plain825);
-    Label5 = d.label("Label5", QStringLiteral("Product "), {5160, 5040, 1095, 375}, bold975, Align::Right);
+    Label5 = d.label("Label5", tr("Product "), {5160, 5040, 1095, 375}, bold975, Align::Right);
     txtDiff = d.textBox("txtDiff", {6720, 5040, 1095, 405}, Align::Right);
-    Label18 = d.label("Label18", QStringLiteral("Answer"), {5040, 5640, 1215, 375}, bold975, Align::Right);
+    Label18 = d.label("Label18", tr("Answer"), {5040, 5640, 1215, 375}, bold975, Align::Right);
     Label18->hide();
     txtAnswer = d.textBox("txtAnswer", {6720, 5640, 1095, 405}, Align::Right);
     // Disabled after a check so it cannot be edited, yet it must stay easy to read.
@@ -74,26 +74,26 @@ void frmMultiply::buildDesign()
         const QByteArray name = QStringLiteral("Picture1(%1)").arg(i).toLatin1();
         Picture1[i] = d.picture(name.constData(), {240 + 1080 * column, 120 + 1080 * row, 975, 975});
     }
-    Label19 = d.label("Label19", QStringLiteral("Score:"), {3120, 3600, 1335, 375}, bold975);
-    Label10 = d.label("Label10", QStringLiteral("Right"), {2160, 4440, 975, 375}, bold975, Align::Right);
+    Label19 = d.label("Label19", tr("Score:"), {3120, 3600, 1335, 375}, bold975);
+    Label10 = d.label("Label10", tr("Right"), {2160, 4440, 975, 375}, bold975, Align::Right);
     Label14 = d.label("Label14", QStringLiteral("1"), {3360, 4440, 735, 255}, bold975, Align::Right);
-    Label11 = d.label("Label11", QStringLiteral("Wrong"), {2160, 4920, 975, 375}, bold975, Align::Right);
+    Label11 = d.label("Label11", tr("Wrong"), {2160, 4920, 975, 375}, bold975, Align::Right);
     Label15 = d.label("Label15", QStringLiteral("1"), {3360, 4920, 735, 255}, bold975, Align::Right);
-    Label12 = d.label("Label12", QStringLiteral("Total"), {2040, 5400, 1095, 255}, bold975, Align::Right);
+    Label12 = d.label("Label12", tr("Total"), {2040, 5400, 1095, 255}, bold975, Align::Right);
     Label16 = d.label("Label16", QStringLiteral("1"), {3480, 5400, 615, 255}, bold975, Align::Right);
-    Label13 = d.label("Label13", QStringLiteral("Percent"), {2040, 5880, 1095, 255}, bold975, Align::Right);
+    Label13 = d.label("Label13", tr("Percent"), {2040, 5880, 1095, 255}, bold975, Align::Right);
     Label17 = d.label("Label17", QStringLiteral("1"), {3360, 5880, 735, 255}, bold975, Align::Right);
-    Frame2 = d.frame("Frame2", QStringLiteral("Select Mode"), {4800, 1080, 1815, 1215}, plain825);
-    Frame1 = d.frame("Frame1", QStringLiteral("Select Table"), {6840, 840, 3855, 1935}, plain975);
-    cmdNext = d.button("cmdNext", QStringLiteral("Next Problem"), {6480, 6240, 1695, 735}, plain825);
-    cmdCheck = d.button("cmdCheck", QStringLiteral("Check Answer"), {8400, 6240, 1575, 735}, plain825);
-    cmdStartOver = d.button("cmdStartOver", QStringLiteral("Start Over"), {6480, 7560, 1575, 735}, plain825);
-    Command1 = d.button("Command1", QStringLiteral("Test Me"), {8520, 7560, 1575, 735}, plain825);
-    Command2 = d.button("Command2", QStringLiteral("Don't Test Me"), {10440, 7560, 1695, 735}, plain825);
+    Frame2 = d.frame("Frame2", tr("Select Mode"), {4800, 1080, 1815, 1215}, plain825);
+    Frame1 = d.frame("Frame1", tr("Select Table"), {6840, 840, 3855, 1935}, plain975);
+    cmdNext = d.button("cmdNext", tr("Next Problem"), {6480, 6240, 1695, 735}, plain825);
+    cmdCheck = d.button("cmdCheck", tr("Check Answer"), {8400, 6240, 1575, 735}, plain825);
+    cmdStartOver = d.button("cmdStartOver", tr("Start Over"), {6480, 7560, 1575, 735}, plain825);
+    Command1 = d.button("Command1", tr("Test Me"), {8520, 7560, 1575, 735}, plain825);
+    Command2 = d.button("Command2", tr("Don't Test Me"), {10440, 7560, 1695, 735}, plain825);
 
     Designer mode(Frame2, d);
-    Option[15] = mode.option("Option15", QStringLiteral("Sequential"), {120, 360, 1335, 300}, plain825, true);
-    Option[16] = mode.option("Option16", QStringLiteral("Random"), {120, 720, 1215, 375}, plain825, false);
+    Option[15] = mode.option("Option15", tr("Sequential"), {120, 360, 1335, 300}, plain825, true);
+    Option[16] = mode.option("Option16", tr("Random"), {120, 720, 1215, 375}, plain825, false);
 
     Designer table(Frame1, d);
     Option[13] = table.option("Option13", QStringLiteral("0"), {240, 360, 495, 420}, plain975, false);
@@ -111,15 +111,20 @@ void frmMultiply::buildDesign()
     Option[12] = table.option("Option12", QStringLiteral("12"), {1680, 1320, 615, 375}, plain975, false);
     Option[14] = table.option("Option14", QStringLiteral("0-12"), {2280, 1320, 855, 420}, plain975, false);
 
+    // The number boxes read left to right in every language, so that digits
+    // stand in the order they were typed.
+    txtDiff->setLayoutDirection(Qt::LeftToRight);
+    txtAnswer->setLayoutDirection(Qt::LeftToRight);
+
     // What a screen reader says for controls that show a bare value.
-    txtDiff->setAccessibleName(QStringLiteral("Product"));
-    txtAnswer->setAccessibleName(QStringLiteral("Answer"));
-    Label1->setAccessibleDescription(QStringLiteral("Multiplicand"));
-    Label2->setAccessibleDescription(QStringLiteral("Multiplier"));
-    Label14->setAccessibleDescription(QStringLiteral("Right"));
-    Label15->setAccessibleDescription(QStringLiteral("Wrong"));
-    Label16->setAccessibleDescription(QStringLiteral("Total"));
-    Label17->setAccessibleDescription(QStringLiteral("Percent"));
+    txtDiff->setAccessibleName(tr("Product"));
+    txtAnswer->setAccessibleName(tr("Answer"));
+    Label1->setAccessibleDescription(tr("Multiplicand"));
+    Label2->setAccessibleDescription(tr("Multiplier"));
+    Label14->setAccessibleDescription(tr("Right"));
+    Label15->setAccessibleDescription(tr("Wrong"));
+    Label16->setAccessibleDescription(tr("Total"));
+    Label17->setAccessibleDescription(tr("Percent"));
 }
 
 void frmMultiply::connectHandlers()
@@ -322,7 +327,7 @@ void frmMultiply::showFace(QLabel* picture, bool right)
 {
     const QString file = right ? QStringLiteral("gsmile.bmp") : QStringLiteral("bsmile.bmp");
     picture->setPixmap(loadFacePicture(m_context.dataFile(file), picture->devicePixelRatioF()));
-    picture->setAccessibleName(right ? QStringLiteral("Right") : QStringLiteral("Wrong"));
+    picture->setAccessibleName(right ? tr("Right") : tr("Wrong"));
     picture->show();
 }
 

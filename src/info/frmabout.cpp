@@ -55,9 +55,9 @@ frmAbout::frmAbout(AppContext& context)
     Line1_1 = d.line("Line1(1)", 225, 2760, 5657, 2760, kMidGrey, 1);
     lblDisclaimer = d.label("lblDisclaimer", QString(), {255, 2880, 3870, 825});
     setTextColour(lblDisclaimer, kBlack);
-    cmdOK = d.button("cmdOK", QStringLiteral("OK"), {4245, 2880, 1467, 345});
+    cmdOK = d.button("cmdOK", tr("OK"), {4245, 2880, 1467, 345});
     cmdOK->setDefault(true);
-    cmdSysInfo = d.button("cmdSysInfo", QStringLiteral("&System Info..."), {4260, 3315, 1452, 345});
+    cmdSysInfo = d.button("cmdSysInfo", tr("&System Info..."), {4260, 3315, 1452, 345});
     // A focused button takes Enter itself, as on a dialog.
     cmdSysInfo->setAutoDefault(true);
 
@@ -73,12 +73,15 @@ void frmAbout::formLoad()
     m_context.windows.unload(QString::fromLatin1(windows::kWelcome));
     lblVersion->setText(VersionText());
     lblTitle->setText(m_context.applicationTitle);
-    setWindowTitle(QStringLiteral("About ") + m_context.applicationTitle);
+    setWindowTitle(tr("About %1").arg(m_context.applicationTitle));
     lblDescription->setText(QStringList{QString::fromUtf8(kMakerAboutNotice), QString(),
                                         QStringLiteral("CORVANEL ASSOCIATES"),
                                         QString::fromUtf8(kMakerStreet), QString::fromUtf8(kMakerCity)}
                                 .join(QStringLiteral("\r\n")));
-    lblDisclaimer->setText(QString::fromUtf8(kAboutDisclaimer));
+    // A sentence of the program's own, so it is read in the user's language.
+    lblDisclaimer->setText(tr("Numbrook is free to use at home and at school. It comes with no warranty of any kind."));
+    for (QLabel* label : {lblTitle, lblVersion, lblDescription, lblDisclaimer})
+        fitToCaption(label);
     setUpLinkLabel(m_context, lblLink, QStringLiteral("http://") + QString::fromUtf8(kMakerHost));
 }
 

@@ -24,24 +24,24 @@ constexpr WindowStyle kStyle{
 
 frmhelp::frmhelp(AppContext& context)
     : ChildWindow(QString::fromLatin1(windows::kGeneralHelp),
-                  QStringLiteral("Help 1 -- General Information"), kStyle),
+                  tr("Help 1 -- General Information"), kStyle),
       m_context(context)
 {
     FontSpec boldItalic = sansSerif(12, true);
     boldItalic.italic = true;
     Designer d(this, sansSerif(12, true).toFont(), kWhite);
     Label1 = d.label("Label1", QString(), {720, 360, 7455, 255});
-    Label3 = d.label("Label3", QStringLiteral("3. Other software is available at:  "), {720, 960, 4215, 375});
+    Label3 = d.label("Label3", tr("3. Other software is available at:  "), {720, 960, 4215, 375});
     lblLink = d.label("lblLink", QString(), {5040, 960, 4575, 375});
     setBackColour(lblLink, systemColour(SystemColour::TitleBarText));
-    Label4 = d.label("Label4", QStringLiteral("4. This program was designed by Corvanel Associates"), {720, 1440, 8055, 375});
-    Label5 = d.label("Label5", QStringLiteral("5. Direct all questions to:"), {720, 2040, 5415, 255});
+    Label4 = d.label("Label4", tr("4. This program was designed by Corvanel Associates"), {720, 1440, 8055, 375});
+    Label5 = d.label("Label5", tr("5. Direct all questions to:"), {720, 2040, 5415, 255});
     Label6 = d.label("Label6", QStringLiteral("Corvanel Associates"), {2040, 2640, 4215, 255}, boldItalic);
     Label7 = d.label("Label7", QString::fromUtf8(kMakerStreet), {2040, 3000, 3015, 495}, boldItalic);
     Label8 = d.label("Label8", QString::fromUtf8(kMakerCity), {2040, 3360, 1575, 375}, boldItalic);
     Label9 = d.label("Label9", QString::fromUtf8(kMakerTelephone), {2040, 3720, 1935, 375}, boldItalic);
 
-    mnuExit = addMenuItem("mnuExit", QStringLiteral("Exit"));
+    mnuExit = addMenuItem("mnuExit", tr("Exit"));
     onEvent(context, mnuExit, &QAction::triggered, this,
             [&context] { context.windows.unload(QString::fromLatin1(windows::kGeneralHelp)); });
 }

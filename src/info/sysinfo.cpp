@@ -2,6 +2,8 @@
 
 #include "appcontext.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 
 namespace numbrook {
@@ -34,7 +36,8 @@ void StartSysInfo(AppContext& context)
         started = false;
     }
     if (!started)
-        context.platform.showMessage(context.messageTitle().toStdString(), kSysInfoUnavailable);
+        context.platform.showMessage(context.messageTitle().toStdString(),
+                                     QCoreApplication::translate("SysInfo", kSysInfoUnavailable).toStdString());
 }
 
 } // namespace numbrook

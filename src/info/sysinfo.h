@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <string>
 
 namespace numbrook {
@@ -11,7 +13,9 @@ inline constexpr char kSysInfoKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO
 inline constexpr char kSysInfoValue[] = "PATH";
 inline constexpr char kSysInfoLocationKey[] = "SOFTWARE\\Microsoft\\Shared Tools Location";
 inline constexpr char kSysInfoLocationValue[] = "MSINFO";
-inline constexpr char kSysInfoUnavailable[] = "System Information Is Unavailable At This Time";
+// The message when no viewer can be started, in English; shown translated.
+inline constexpr char kSysInfoUnavailable[] =
+    QT_TRANSLATE_NOOP("SysInfo", "System Information Is Unavailable At This Time");
 
 // The viewer expected in the folder the second look-up names.
 std::string SysInfoViewerIn(const std::string& folder);

@@ -5,6 +5,7 @@
 #include "handler.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -19,7 +20,7 @@ constexpr char kAcceptance[] = "yes\r\n";
 
 [[noreturn]] void failToRead(const QString& path, const QString& problem)
 {
-    throw Failure(QStringLiteral("Cannot read the file \"%1\": %2.")
+    throw Failure(QCoreApplication::translate("AgreementStore", "Cannot read the file \"%1\": %2.")
                       .arg(QDir::toNativeSeparators(path), problem));
 }
 
@@ -37,13 +38,13 @@ void openForReading(QFile& file)
     const QString path = file.fileName();
     const QFileInfo info(path);
     if (!info.exists())
-        failToRead(path, QStringLiteral("file not found"));
+        failToRead(path, QCoreApplication::translate("AgreementStore", "file not found"));
     if (info.isDir())
-        failToRead(path, QStringLiteral("it is a folder, not a file"));
+        failToRead(path, QCoreApplication::translate("AgreementStore", "it is a folder, not a file"));
     if (!info.isFile())
-        failToRead(path, QStringLiteral("it is not a plain file"));
+        failToRead(path, QCoreApplication::translate("AgreementStore", "it is not a plain file"));
     if (!file.open(QIODevice::ReadOnly))
-        failToRead(path, QStringLiteral("the file is not readable (%1)").arg(file.errorString()));
+        failToRead(path, QCoreApplication::translate("AgreementStore", "the file is not readable (%1)").arg(file.errorString()));
 }
 
 QByteArray readWhole(const QString& path, qint64 maxBytes)
@@ -51,11 +52,11 @@ QByteArray readWhole(const QString& path, qint64 maxBytes)
     QFile file(path);
     openForReading(file);
     if (file.size() > maxBytes)
-        failToRead(path, QStringLiteral("the file is too large (%1 bytes) to be the terms text")
+        failToRead(path, QCoreApplication::translate("AgreementStore", "the file is too large (%1 bytes) to be the terms text")
                              .arg(file.size()));
     QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        failToRead(path, QStringLiteral("the file is not readable (%1)").arg(file.errorString()));
+        failToRead(path, QCoreApplication::translate("AgreementStore", "the file is not readable (%1)").arg(file.errorString()));
     return content;
 }
 
@@ -71,7 +72,7 @@ QByteArray readFieldStart(const QString& path)
     while (start.size() < kFieldBytesKept) {
         const qint64 got = file.read(chunk.data(), chunk.size());
         if (got < 0)
-            failToRead(path, QStringLiteral("the file is not readable (%1)").arg(file.errorString()));
+            failToRead(path, QCoreApplication::translate("AgreementStore", "the file is not readable (%1)").arg(file.errorString()));
         if (got == 0)
             break;
         qint64 from = 0;
@@ -127,7 +128,7 @@ std::string AgreementStore::readAgreement() const
     const QByteArray content = readFieldStart(path);
     std::optional<std::string> field = ReadFirstField(std::string_view(content.constData(), content.size()));
     if (!field)
-        failToRead(path, QStringLiteral("reading past the end of the file"));
+        failToRead(path, QCoreApplication::translate("AgreementStore", "reading past the end of the file"));
     return *field;
 }
 
@@ -145,14 +146,14 @@ void AgreementStore::recordAcceptance() const
         return;
 
     const QString userFile = userAgreementFile();
-    QString inUserFolder = QStringLiteral("no folder of the user's own is known");
+    QString inUserFolder = QCoreApplication::translate("AgreementStore", "no folder of the user's own is known");
     if (!userFile.isEmpty()) {
         inUserFolder = QDir().mkpath(m_userDataDir) ? writeWhole(userFile, content)
-                                                    : QStringLiteral("the folder cannot be created");
+                                                    : QCoreApplication::translate("AgreementStore", "the folder cannot be created");
         if (inUserFolder.isEmpty())
             return;
     }
-    throw Failure(QStringLiteral("Cannot record the acceptance of the terms. \"%1\": %2. \"%3\": %4.")
+    throw Failure(QCoreApplication::translate("AgreementStore", "Cannot record the acceptance of the terms. \"%1\": %2. \"%3\": %4.")
                       .arg(QDir::toNativeSeparators(m_agreementFile), besideProgram,
                            QDir::toNativeSeparators(userFile.isEmpty() ? m_userDataDir : userFile),
                            inUserFolder));

@@ -31,7 +31,7 @@ frmAgree::frmAgree(AppContext& context, AgreementStore store, std::function<void
       m_context(context), m_store(std::move(store)), m_loadMainWindow(std::move(loadMainWindow))
 {
     setObjectName(QStringLiteral("frmAgree"));
-    setWindowTitle(QStringLiteral("License"));
+    setWindowTitle(tr("License"));
     resize(kDesignClientSize);
 }
 
@@ -40,19 +40,19 @@ frmAgree::frmAgree(AppContext& context, AgreementStore store, std::function<void
 void frmAgree::buildDesign()
 {
     Designer d(this, dialogFont(), systemColour(SystemColour::ButtonFace));
-    Label1 = d.label("Label1", QStringLiteral("Software License Agreement"), {2400, 240, 3855, 495},
+    Label1 = d.label("Label1", tr("Software License Agreement"), {2400, 240, 3855, 495},
                      sansSerif(12, true));
     // The leading blanks push the sentence towards the middle of the band.
     Label2 = d.label("Label2",
-                     QString(40, u' ') + QStringLiteral("You must read the License Agreement in order to continue."),
+                     QString(40, u' ') + tr("You must read the License Agreement in order to continue."),
                      {-1200, 720, 11895, 375}, sansSerif(9.75, true));
     Label2->setWordWrap(false);
     setBackColour(Label2, systemColour(SystemColour::TitleBarText));
     Text1 = d.multiLineTextBox("Text1", {1200, 1440, 7095, 4695});
-    Option1 = d.option("Option1", QStringLiteral("I accept terms of the  License."), {3480, 6360, 2655, 255}, false);
-    Option2 = d.option("Option2", QStringLiteral("I do not accept terms of the  License."), {3480, 6720, 3255, 255}, false);
-    Command1 = d.button("Command1", QStringLiteral("Next >"), {2640, 7200, 1815, 615});
-    Command2 = d.button("Command2", QStringLiteral("Cancel"), {4920, 7200, 1575, 615});
+    Option1 = d.option("Option1", tr("I accept terms of the  License."), {3480, 6360, 2655, 255}, false);
+    Option2 = d.option("Option2", tr("I do not accept terms of the  License."), {3480, 6720, 3255, 255}, false);
+    Command1 = d.button("Command1", tr("Next >"), {2640, 7200, 1815, 615});
+    Command2 = d.button("Command2", tr("Cancel"), {4920, 7200, 1575, 615});
 
     setTabOrder(Text1, Option1);
     setTabOrder(Option1, Option2);

@@ -14,7 +14,7 @@ constexpr WindowStyle kStyle = maximizedWithoutControlBox(10770, 8310);
 } // namespace
 
 frmWelcome::frmWelcome()
-    : ChildWindow(QString::fromLatin1(windows::kWelcome), QStringLiteral("Welcome"), kStyle)
+    : ChildWindow(QString::fromLatin1(windows::kWelcome), tr("Welcome"), kStyle)
 {
     const FontSpec notice = serif(14.25, true, true);
     Designer d(this, serif(20.25, true, false).toFont(), kLightCyan);

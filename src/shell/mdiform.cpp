@@ -4,6 +4,7 @@
 #include "childwindow.h"
 #include "clickablelabel.h"
 #include "colours.h"
+#include "design.h"
 #include "frmwelcome.h"
 #include "handler.h"
 #include "version.h"
@@ -25,10 +26,10 @@ MDIForm::MDIForm(AppContext& context) : m_context(context)
     workspace->setBackground(systemColour(SystemColour::ApplicationWorkspace));
     setCentralWidget(workspace);
 
-    mnuHelp = addMenuItem("mnuHelp", QStringLiteral("Help"));
-    mnuStart = addMenuItem("mnuStart", QStringLiteral("Start"));
-    mnuAbourt = addMenuItem("mnuAbourt", QStringLiteral("About"));
-    mnuExit = addMenuItem("mnuExit", QStringLiteral("Exit"));
+    mnuHelp = addMenuItem("mnuHelp", tr("Help"));
+    mnuStart = addMenuItem("mnuStart", tr("Start"));
+    mnuAbourt = addMenuItem("mnuAbourt", tr("About"));
+    mnuExit = addMenuItem("mnuExit", tr("Exit"));
 
     WindowManager& manager = m_context.windows;
     onEvent(context, mnuHelp, &QAction::triggered, this,
@@ -64,8 +65,10 @@ void MDIForm::formLoad()
 {
     m_context.applicationTitle = QString::fromLatin1(kProgramName);
     m_context.windows.load(QString::fromLatin1(windows::kWelcome));
-    if (auto* welcome = m_context.windows.window<frmWelcome>(QString::fromLatin1(windows::kWelcome)))
+    if (auto* welcome = m_context.windows.window<frmWelcome>(QString::fromLatin1(windows::kWelcome))) {
         welcome->Label2->setText(VersionText());
+        fitToCaption(welcome->Label2);
+    }
 }
 
 void MDIForm::followActiveChild()

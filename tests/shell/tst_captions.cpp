@@ -1,98 +1,21 @@
+#include "captions.h"
 #include "childwindow.h"
 #include "fonts.h"
 #include "frmagree.h"
 #include "frmmultiply.h"
+#include "languagescope.h"
 #include "programfixture.h"
 #include "windownames.h"
 
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QStyleOptionButton>
-#include <QStyleOptionGroupBox>
 #include <QTest>
 
 using namespace numbrook;
 
-namespace {
-
-QString describe(const QWidget* control, const QString& text, QSize needed)
-{
-    return QStringLiteral("%1 \"%2\" needs %3 x %4 px, has %5 x %6")
-        .arg(control->objectName(), text)
-        .arg(needed.width())
-        .arg(needed.height())
-        .arg(control->width())
-        .arg(control->height());
-}
-
-// The room a label's text takes in its box, wrapped as the label wraps it.
-QString clippedLabel(const QLabel* label)
-{
-    if (label->text().isEmpty() || !label->pixmap().isNull())
-        return {};
-    const QRect room = label->contentsRect();
-    const QFontMetrics metrics = label->fontMetrics();
-    const QSize needed = label->wordWrap()
-        ? metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, label->text()).size()
-        : QSize(metrics.horizontalAdvance(label->text()), metrics.height());
-    if (needed.width() <= room.width() && needed.height() <= room.height())
-        return {};
-    return describe(label, label->text(), needed);
-}
-
-// Buttons and option buttons draw their caption in the style's contents
-// rectangle; the caption must fit it.
-QString clippedButton(const QAbstractButton* button)
-{
-    if (button->text().isEmpty())
-        return {};
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    const bool isOption = qobject_cast<const QRadioButton*>(button) != nullptr;
-    const QRect room = button->style()->subElementRect(
-        isOption ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, button);
-    const QSize needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
-    if (needed.width() <= room.width() && needed.height() <= room.height())
-        return {};
-    return describe(button, button->text(), needed);
-}
-
-QString clippedFrameTitle(const QGroupBox* frame)
-{
-    QStyleOptionGroupBox option;
-    option.initFrom(frame);
-    option.text = frame->title();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    option.textAlignment = frame->alignment();
-    const QRect title = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                       QStyle::SC_GroupBoxLabel, frame);
-    if (frame->rect().contains(title))
-        return {};
-    return describe(frame, frame->title(), title.size());
-}
-
-// Every caption of a window that does not fit its control.
-QStringList clippedCaptions(const QWidget* window)
-{
-    QStringList clipped;
-    for (const QLabel* label : window->findChildren<QLabel*>())
-        clipped << clippedLabel(label);
-    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
-        clipped << clippedButton(button);
-    for (const QGroupBox* frame : window->findChildren<QGroupBox*>())
-        clipped << clippedFrameTitle(frame);
-    clipped.removeAll(QString());
-    return clipped;
-}
-
-} // namespace
-
-// No caption of any window is cut off: each label's, button's, option's and
-// frame's text fits its control in the fonts the program really uses.
+// No caption of any window is cut off or hidden under another control: each
+// label's, button's, option's and frame's text can be read whole in the fonts
+// the program really uses, in English and in every shipped language.
 class TestCaptions : public QObject {
     Q_OBJECT
 
@@ -100,8 +23,13 @@ private slots:
     void initTestCase();
     void childWindowCaptionsFit_data();
     void childWindowCaptionsFit();
+    void drillCaptionsFitOnceTheScoreIsShown_data();
     void drillCaptionsFitOnceTheScoreIsShown();
+    void termsWindowCaptionsFit_data();
     void termsWindowCaptionsFit();
+
+private:
+    static void everyLanguage();
 };
 
 void TestCaptions::initTestCase()
@@ -109,17 +37,29 @@ void TestCaptions::initTestCase()
     installFontSubstitutes(); // as the program does at start-up
 }
 
+void TestCaptions::everyLanguage()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : LanguageScope::everyLanguage())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
 void TestCaptions::childWindowCaptionsFit_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("window");
-    for (const char* name : {windows::kWelcome, windows::kMultiply, windows::kGeneralHelp,
-                             windows::kMultiplicationHelp, windows::kAbout})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    for (const QString& language : LanguageScope::everyLanguage()) {
+        for (const char* name : {windows::kWelcome, windows::kMultiply, windows::kGeneralHelp,
+                                 windows::kMultiplicationHelp, windows::kAbout})
+            QTest::addRow("%s %s", qPrintable(language), name) << language << QString::fromLatin1(name);
+    }
 }
 
 void TestCaptions::childWindowCaptionsFit()
 {
+    QFETCH(QString, language);
     QFETCH(QString, window);
+    const LanguageScope scope(language);
     ProgramFixture fixture;
     fixture.start();
     fixture.windows().load(window);
@@ -129,8 +69,15 @@ void TestCaptions::childWindowCaptionsFit()
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 
+void TestCaptions::drillCaptionsFitOnceTheScoreIsShown_data()
+{
+    everyLanguage();
+}
+
 void TestCaptions::drillCaptionsFitOnceTheScoreIsShown()
 {
+    QFETCH(QString, language);
+    const LanguageScope scope(language);
     ProgramFixture fixture;
     fixture.start();
     fixture.chooseMenu(QStringLiteral("mnuStart"));
@@ -150,8 +97,15 @@ void TestCaptions::drillCaptionsFitOnceTheScoreIsShown()
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 
+void TestCaptions::termsWindowCaptionsFit_data()
+{
+    everyLanguage();
+}
+
 void TestCaptions::termsWindowCaptionsFit()
 {
+    QFETCH(QString, language);
+    const LanguageScope scope(language);
     ProgramFixture fixture("no\r\n");
     fixture.start();
     const frmAgree* terms = fixture.program->agreeWindow();

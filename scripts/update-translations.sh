@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Refreshes the translation files in translations/ from the texts in the
+# sources (Qt Linguist's lupdate): new texts come in unfinished, texts no
+# longer used are dropped. Translate them with Qt Linguist or any editor.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+bash "$top/scripts/deps.sh" qt6-l10n-tools
+languages=(ar de es fr it nl pl pt_BR tr zh_CN)
+ts=()
+for language in "${languages[@]}"; do
+    ts+=("$top/translations/numbrook_$language.ts")
+done
+/usr/lib/qt6/bin/lupdate -silent -no-obsolete -locations none "$top/src" -ts "${ts[@]}"

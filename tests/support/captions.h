@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+namespace numbrook {
+
+// Every caption of a window that does not fit its control, or that a control
+// drawn over it hides in part, described for a failure message; empty when
+// every label's, button's, option's and frame's text can be read whole.
+QStringList clippedCaptions(const QWidget* window);
+
+} // namespace numbrook
