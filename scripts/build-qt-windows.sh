@@ -23,6 +23,10 @@ upstream=${version%-*}
 upstream=${upstream#*:}
 
 work="$prefix.work"
+toolchain="$work/mingw64.cmake"
+start=$(date +%s)
+# A build that was stopped part way resumes where it stopped.
+if [ ! -f "$work/build/build.ninja" ]; then
 rm -rf "$work" "$prefix"
 mkdir -p "$work/apt/lists/partial" "$work/src"
 
@@ -71,7 +75,6 @@ echo "Source $(basename "$tarball"): SHA-256 matches the package"
 tar -xf "$tarball" -C "$work/src"
 source_dir=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d | head -n1)
 
-toolchain="$work/mingw64.cmake"
 cat >"$toolchain" <<'EOF'
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
@@ -88,7 +91,6 @@ EOF
 # Gui, Widgets and Test with the windows platform; what the program does not
 # use is left out. Debian's tarball has no Wintab header (tabletevent off),
 # and with OpenGL off the windows plugin needs dynamicgl off as well.
-start=$(date +%s)
 cmake -S "$source_dir" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
@@ -99,6 +101,7 @@ cmake -S "$source_dir" -B "$work/build" -G Ninja \
     -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_printsupport=OFF \
     -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_testlib=ON \
     -DFEATURE_tabletevent=OFF
+fi
 nice cmake --build "$work/build" --parallel "$(nproc)"
 cmake --install "$work/build"
 cp "$toolchain" "$prefix/mingw64.cmake"
