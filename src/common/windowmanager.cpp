@@ -68,10 +68,15 @@ QMdiSubWindow* WindowManager::frameFor(ChildWindow* child)
     // The frame follows the caption that the window's load may set.
     connect(child, &QWidget::windowTitleChanged, frame, &QWidget::setWindowTitle);
     if (!style.designClientSize.isEmpty()) {
+        // The workspace placed the frame at its first size; under a right-to-left
+        // language its right edge is the placed one, so it grows to the left.
+        const int placedRight = frame->geometry().right();
         if (style.fixedBorder)
             child->setFixedSize(style.designClientSize);
         child->resize(style.designClientSize);
         frame->adjustSize();
+        if (m_area->isRightToLeft())
+            frame->move(placedRight - frame->width() + 1, frame->y());
     }
     return frame;
 }

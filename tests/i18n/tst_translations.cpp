@@ -335,6 +335,12 @@ void TestTranslations::arabicMirrorsEveryWindow()
     fixture.windows().load(QString::fromLatin1(windows::kAbout));
     auto* about = fixture.windows().window<frmAbout>(QString::fromLatin1(windows::kAbout));
     checkMirrored(about->cmdOK, twipsToPixels(4245));
+    // The About box opens in its normal size inside the workspace, not past its right edge.
+    const QWidget* frame = about->parentWidget();
+    const QRect workspace = frame->parentWidget()->rect();
+    QVERIFY2(workspace.contains(frame->geometry()), qPrintable(QStringLiteral("About box at %1,%2 %3x%4")
+                                                                    .arg(frame->x()).arg(frame->y())
+                                                                    .arg(frame->width()).arg(frame->height())));
 }
 
 void TestTranslations::onlyThePointIsADecimalPoint_data()
