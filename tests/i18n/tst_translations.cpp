@@ -190,20 +190,12 @@ void TestTranslations::everyShownTextIsTranslatedAndFits()
         QVERIFY2(!isUntranslated(item, data), qPrintable(item));
     checkWindow(fixture.windows().window(QString::fromLatin1(windows::kWelcome)), fixture);
 
-    fixture.chooseMenu(QStringLiteral("mnuStart"));
-    auto* drill = fixture.windows().window<frmMultiply>(QString::fromLatin1(windows::kMultiply));
+    // A right and a wrong answer show every caption of the drill.
+    const frmMultiply* drill = fixture.playTestRound({true, false});
     QVERIFY(drill);
     for (const QString& item : fixture.menuBarTexts())
         QVERIFY2(!isUntranslated(item, data), qPrintable(item));
     QVERIFY2(!isUntranslated(fixture.mainWindow()->windowTitle(), data), qPrintable(fixture.mainWindow()->windowTitle()));
-    // A test round with a right and a wrong answer shows every caption of the drill.
-    QTest::mouseClick(drill->Command1, Qt::LeftButton);
-    for (const bool right : {true, false}) {
-        QTest::mouseClick(drill->cmdNext, Qt::LeftButton);
-        const int product = drill->Label1->text().toInt() * drill->Label2->text().toInt();
-        drill->txtDiff->setText(QString::number(right ? product : product + 1));
-        QTest::mouseClick(drill->cmdCheck, Qt::LeftButton);
-    }
     checkWindow(drill, fixture);
 
     for (const char* name : {windows::kMultiplicationHelp, windows::kGeneralHelp, windows::kAbout}) {

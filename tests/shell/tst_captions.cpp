@@ -80,18 +80,10 @@ void TestCaptions::drillCaptionsFitOnceTheScoreIsShown()
     const LanguageScope scope(language);
     ProgramFixture fixture;
     fixture.start();
-    fixture.chooseMenu(QStringLiteral("mnuStart"));
-    auto* drill = fixture.windows().window<frmMultiply>(QString::fromLatin1(windows::kMultiply));
+    // A right and a wrong answer fill every caption the drill writes:
+    // factors, answer, score counts and percentage.
+    const frmMultiply* drill = fixture.playTestRound({true, false});
     QVERIFY(drill);
-    // A test round with a right and a wrong answer fills every caption that
-    // the drill writes: factors, answer, score counts and percentage.
-    QTest::mouseClick(drill->Command1, Qt::LeftButton);
-    for (const bool right : {true, false}) {
-        QTest::mouseClick(drill->cmdNext, Qt::LeftButton);
-        const int product = drill->Label1->text().toInt() * drill->Label2->text().toInt();
-        drill->txtDiff->setText(QString::number(right ? product : product + 1));
-        QTest::mouseClick(drill->cmdCheck, Qt::LeftButton);
-    }
     QCOMPARE(fixture.platform.beeps, 1);
     const QStringList clipped = clippedCaptions(drill);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));

@@ -1,12 +1,16 @@
 #include "programfixture.h"
 
+#include "frmmultiply.h"
 #include "mdiform.h"
+#include "windownames.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -74,6 +78,22 @@ void ProgramFixture::chooseMenu(const QString& objectName)
         }
     }
     QFAIL(qPrintable(QStringLiteral("no menu item %1 on show").arg(objectName)));
+}
+
+frmMultiply* ProgramFixture::playTestRound(std::initializer_list<bool> rightAnswers)
+{
+    chooseMenu(QStringLiteral("mnuStart"));
+    auto* drill = windows().window<frmMultiply>(QString::fromLatin1(windows::kMultiply));
+    if (!drill)
+        return nullptr;
+    QTest::mouseClick(drill->Command1, Qt::LeftButton);
+    for (const bool right : rightAnswers) {
+        QTest::mouseClick(drill->cmdNext, Qt::LeftButton);
+        const int product = drill->Label1->text().toInt() * drill->Label2->text().toInt();
+        drill->txtDiff->setText(QString::number(right ? product : product + 1));
+        QTest::mouseClick(drill->cmdCheck, Qt::LeftButton);
+    }
+    return drill;
 }
 
 } // namespace numbrook

@@ -6,11 +6,13 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <initializer_list>
 #include <memory>
 
 namespace numbrook {
 
 class MDIForm;
+class frmMultiply;
 
 // A run of the program in a temporary program folder that holds copies of the
 // real data files, with the test platform in place of the desktop.
@@ -35,6 +37,9 @@ public:
     // The texts of the main window's menu bar as shown now.
     QStringList menuBarTexts() const;
     void chooseMenu(const QString& objectName);
+    // Opens the drill, presses "Test Me" and answers one problem for each
+    // entry, rightly or wrongly: every caption the drill writes is then filled.
+    frmMultiply* playTestRound(std::initializer_list<bool> rightAnswers);
 
     TestPlatform platform;
     std::unique_ptr<Program> program;
