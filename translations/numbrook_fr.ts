@@ -5,7 +5,7 @@
     <name>AgreementStore</name>
     <message>
         <source>Cannot read the file &quot;%1&quot;: %2.</source>
-        <translation>Impossible de lire le fichier &quot;%1&quot; : %2.</translation>
+        <translation>Impossible de lire le fichier &quot;%1&quot;&#xa0;: %2.</translation>
     </message>
     <message>
         <source>file not found</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>the file is too large (%1 bytes) to be the terms text</source>
-        <translation>le fichier est trop volumineux (%1 octets) pour être le texte de la licence</translation>
+        <translation>le fichier est trop volumineux (%1&#xa0;octets) pour être le texte de la licence</translation>
     </message>
     <message>
         <source>reading past the end of the file</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Cannot record the acceptance of the terms. &quot;%1&quot;: %2. &quot;%3&quot;: %4.</source>
-        <translation>Impossible d&apos;enregistrer l&apos;acceptation de la licence. &quot;%1&quot; : %2. &quot;%3&quot; : %4.</translation>
+        <translation>Impossible d&apos;enregistrer l&apos;acceptation de la licence. &quot;%1&quot;&#xa0;: %2. &quot;%3&quot;&#xa0;: %4.</translation>
     </message>
 </context>
 <context>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Cannot show the picture &quot;%1&quot;: %2.</source>
-        <translation>Impossible d&apos;afficher l&apos;image &quot;%1&quot; : %2.</translation>
+        <translation>Impossible d&apos;afficher l&apos;image &quot;%1&quot;&#xa0;: %2.</translation>
     </message>
     <message>
         <source>file not found</source>
@@ -195,15 +195,15 @@
     </message>
     <message>
         <source>2. Put the answer in the Product box.</source>
-        <translation>2. Écris le résultat dans la case « Produit ».</translation>
+        <translation>2. Écris le résultat dans la case «&#xa0;Produit&#xa0;».</translation>
     </message>
     <message>
         <source>3. Use the Check Answer button to see the correct answer and update your score.</source>
-        <translation>3. Clique sur « Vérifier » pour voir la bonne réponse et mettre ton score à jour.</translation>
+        <translation>3. Clique sur «&#xa0;Vérifier&#xa0;» pour voir la bonne réponse et mettre ton score à jour.</translation>
     </message>
     <message>
         <source>4. Use the Start Over button to clear your score and reset the system.</source>
-        <translation>4. Clique sur « Recommencer » pour effacer ton score et tout reprendre à zéro.</translation>
+        <translation>4. Clique sur «&#xa0;Recommencer&#xa0;» pour effacer ton score et tout reprendre à zéro.</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>Score:</source>
-        <translation>Score :</translation>
+        <translation>Score&#xa0;:</translation>
     </message>
     <message>
         <source>Right</source>
@@ -307,6 +307,10 @@
         <source>Welcome</source>
         <translation>Bienvenue</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 Corvanel Associates</source>
+        <translation>Copyright © 2026 Corvanel Associates</translation>
+    </message>
 </context>
 <context>
     <name>numbrook::frmhelp</name>
@@ -316,7 +320,7 @@
     </message>
     <message>
         <source>3. Other software is available at:  </source>
-        <translation>3. D&apos;autres logiciels sur :</translation>
+        <translation>3. D&apos;autres logiciels sur&#xa0;:</translation>
     </message>
     <message>
         <source>4. This program was designed by Corvanel Associates</source>
@@ -324,7 +328,7 @@
     </message>
     <message>
         <source>5. Direct all questions to:</source>
-        <translation>5. Pour toute question, écrire à :</translation>
+        <translation>5. Pour toute question, écrire à&#xa0;:</translation>
     </message>
     <message>
         <source>Exit</source>

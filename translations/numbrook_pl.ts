@@ -307,6 +307,10 @@
         <source>Welcome</source>
         <translation>Witaj</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 Corvanel Associates</source>
+        <translation>Copyright © 2026 Corvanel Associates</translation>
+    </message>
 </context>
 <context>
     <name>numbrook::frmhelp</name>

@@ -307,6 +307,10 @@
         <source>Welcome</source>
         <translation>Hoş geldin</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 Corvanel Associates</source>
+        <translation>Telif hakkı © 2026 Corvanel Associates</translation>
+    </message>
 </context>
 <context>
     <name>numbrook::frmhelp</name>

@@ -307,6 +307,10 @@
         <source>Welcome</source>
         <translation>欢迎</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 Corvanel Associates</source>
+        <translation>版权所有 © 2026 Corvanel Associates</translation>
+    </message>
 </context>
 <context>
     <name>numbrook::frmhelp</name>

@@ -1,6 +1,5 @@
 #include "frmwelcome.h"
 
-#include "buildinfo.h"
 #include "clickablelabel.h"
 #include "colours.h"
 #include "design.h"
@@ -21,7 +20,8 @@ frmWelcome::frmWelcome()
     Label3 = d.label("Label3", QStringLiteral("Numbrook"), {3720, 2040, 5895, 1215},
                      serif(27.75, true, true), Align::Centre);
     Label2 = d.label("Label2", QString(), {5040, 3480, 3255, 615});
-    Label4 = d.label("Label4", QString::fromUtf8(kMakerWelcomeNotice), {3840, 5280, 5295, 495}, notice);
+    // The notice is a sentence of the program's own, read in the user's language.
+    Label4 = d.label("Label4", tr("Copyright © 2026 Corvanel Associates"), {3840, 5280, 5295, 495}, notice);
     Label1 = d.label("Label1", QStringLiteral("Corvanel Associates Software"), {4560, 6240, 4215, 495}, notice);
 }
 

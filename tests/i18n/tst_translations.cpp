@@ -81,7 +81,7 @@ QStringList dataTexts(const QString& programDir)
     return {QDir::toNativeSeparators(programDir), programDir,
             QStringLiteral("http://%1%2").arg(QString::fromUtf8(kMakerHost), QString::fromUtf8(kMakerProgramsPath)),
             QStringLiteral("http://") + QString::fromUtf8(kMakerHost),
-            QString::fromUtf8(kMakerWelcomeNotice), QString::fromUtf8(kMakerAboutNotice),
+            QString::fromUtf8(kMakerAboutNotice),
             QString::fromUtf8(kMakerStreet), QString::fromUtf8(kMakerCity), QString::fromUtf8(kMakerTelephone),
             QStringLiteral("Corvanel Associates Software"), QStringLiteral("CORVANEL ASSOCIATES"),
             QStringLiteral("Corvanel Associates"), QString::fromLatin1(kProgramName), QStringLiteral("X")};
