@@ -12,11 +12,14 @@ add_test(NAME wine_prefix_remove COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window
 set_tests_properties(wine_prefix_make PROPERTIES FIXTURES_SETUP wine_prefix TIMEOUT 300)
 set_tests_properties(wine_prefix_remove PROPERTIES FIXTURES_CLEANUP wine_prefix)
 
+# On Windows the offscreen platform reads its fonts from one folder rather
+# than from the system: the Liberation fonts, as the Linux suites use them.
+set(font_dir Z:/usr/share/fonts/truetype/liberation2)
 get_property(suites DIRECTORY PROPERTY TESTS)
 list(REMOVE_ITEM suites wine_prefix_make wine_prefix_remove)
 set_tests_properties(${suites} PROPERTIES
     FIXTURES_REQUIRED wine_prefix
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;WINEPREFIX=${wine_dir}/prefix;HOME=${wine_dir}/home;WINEDEBUG=-all;WINEDLLOVERRIDES=winemenubuilder.exe=d"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=${font_dir};WINEPREFIX=${wine_dir}/prefix;HOME=${wine_dir}/home;WINEDEBUG=-all;WINEDLLOVERRIDES=winemenubuilder.exe=d"
     ENVIRONMENT_MODIFICATION "DISPLAY=unset:;WAYLAND_DISPLAY=unset:")
 
 set(installer_dir ${CMAKE_CURRENT_BINARY_DIR}/installer)
