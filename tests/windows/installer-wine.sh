@@ -26,7 +26,8 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/numbrook-installer.XXXXXX")
 mkdir -p "$work/home"
 export WINEPREFIX="$work/prefix" HOME="$work/home" WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
-unset WINEPATH
+# The installed program on its own: no search path of ours, the windows platform.
+unset WINEPATH QT_QPA_PLATFORM QT_QPA_FONTDIR QT_PLUGIN_PATH
 cleanup() {
     wineserver -k >/dev/null 2>&1 || true
     [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
