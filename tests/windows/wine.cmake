@@ -1,7 +1,8 @@
 # The suites cross-built for Windows run under Wine, the cross-compiling
 # emulator, with the offscreen platform, in a Wine prefix and home made fresh
-# for each run of the suite. Then the installer: built, installed silently,
-# the installed program driven under Xvfb, and uninstalled.
+# for each run of the suite. The program's file is checked for what Windows
+# reads from it, and the installer is built, installed silently, the
+# installed program driven under Xvfb, and uninstalled.
 include(${PROJECT_SOURCE_DIR}/packaging/windows-runtime.cmake)
 numbrook_copy_beside_program(Qt6::Test)
 numbrook_copy_beside_program(Qt6::QOffscreenIntegrationPlugin platforms)
@@ -21,6 +22,9 @@ set_tests_properties(${suites} PROPERTIES
     FIXTURES_REQUIRED wine_prefix
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=${font_dir};WINEPREFIX=${wine_dir}/prefix;HOME=${wine_dir}/home;WINEDEBUG=-all;WINEDLLOVERRIDES=winemenubuilder.exe=d"
     ENVIRONMENT_MODIFICATION "DISPLAY=unset:;WAYLAND_DISPLAY=unset:")
+
+add_test(NAME program_resources
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/check-program.sh $<TARGET_FILE:numbrook> ${NUMBROOK_MAKER_NAME})
 
 set(installer_dir ${CMAKE_CURRENT_BINARY_DIR}/installer)
 set(installer ${installer_dir}/numbrook-${PROJECT_VERSION}-win64.exe)
