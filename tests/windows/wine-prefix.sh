@@ -13,6 +13,12 @@ make)
     rm -rf "$folder"
     mkdir -p "$HOME"
     wine wineboot --init >/dev/null 2>&1
+    # Wine hands no QT_ variable of this machine to Windows programs, so the
+    # suites' platform and fonts are the prefix's own environment: the
+    # offscreen platform, which on Windows reads its fonts from one folder
+    # rather than from the system, with the Liberation fonts the Linux suites use.
+    wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null 2>&1
+    wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d 'Z:\usr\share\fonts\truetype\liberation2' /f >/dev/null 2>&1
     wineserver -w
     ;;
 remove)

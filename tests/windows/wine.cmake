@@ -1,6 +1,6 @@
 # The suites cross-built for Windows run under Wine, the cross-compiling
 # emulator, with the offscreen platform, in a Wine prefix and home made fresh
-# for each run of the suite. The program's file is checked for what Windows
+# for each run of the suite (wine-prefix.sh). The program's file is checked for what Windows
 # reads from it, and the installer is built, installed silently, the
 # installed program driven under Xvfb, and uninstalled.
 include(${PROJECT_SOURCE_DIR}/packaging/windows-runtime.cmake)
@@ -13,14 +13,11 @@ add_test(NAME wine_prefix_remove COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window
 set_tests_properties(wine_prefix_make PROPERTIES FIXTURES_SETUP wine_prefix TIMEOUT 300)
 set_tests_properties(wine_prefix_remove PROPERTIES FIXTURES_CLEANUP wine_prefix)
 
-# On Windows the offscreen platform reads its fonts from one folder rather
-# than from the system: the Liberation fonts, as the Linux suites use them.
-set(font_dir Z:/usr/share/fonts/truetype/liberation2)
 get_property(suites DIRECTORY PROPERTY TESTS)
 list(REMOVE_ITEM suites wine_prefix_make wine_prefix_remove)
 set_tests_properties(${suites} PROPERTIES
     FIXTURES_REQUIRED wine_prefix
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=${font_dir};WINEPREFIX=${wine_dir}/prefix;HOME=${wine_dir}/home;WINEDEBUG=-all;WINEDLLOVERRIDES=winemenubuilder.exe=d"
+    ENVIRONMENT "WINEPREFIX=${wine_dir}/prefix;HOME=${wine_dir}/home;WINEDEBUG=-all;WINEDLLOVERRIDES=winemenubuilder.exe=d"
     ENVIRONMENT_MODIFICATION "DISPLAY=unset:;WAYLAND_DISPLAY=unset:")
 
 add_test(NAME program_resources
