@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QTest>
 
 #ifndef _WIN32
@@ -33,11 +34,13 @@ public:
     UnwritableFolder(const UnwritableFolder&) = delete;
     UnwritableFolder& operator=(const UnwritableFolder&) = delete;
 
-    // Whether writing there really fails now.
+    // Whether writing there really fails now, the way the program writes it.
     bool holds() const
     {
-        QFile probe(m_file);
-        return !probe.open(QIODevice::ReadWrite);
+        QSaveFile probe(m_file);
+        const bool opened = probe.open(QIODevice::WriteOnly);
+        probe.cancelWriting();
+        return !opened;
     }
 
 private:
