@@ -98,7 +98,9 @@ shown=$(xclip -o -selection clipboard | tr -d '\r' | sed -e 's/[[:space:]]*$//')
 wanted=$(tr -d '\r' <"$folder/license.txt" | sed -e 's/[[:space:]]*$//')
 [ "$shown" = "$wanted" ] || fail "the terms window does not show license.txt (shows: ${shown:0:80}...)"
 step "the terms window shows the whole of license.txt"
-keys Tab space Tab Tab space        # "I accept", then "Next >"
+# "I accept", then "Next >": on Windows, Tab leaves a group of options from
+# the one selected, so "I do not accept" is passed over.
+keys Tab space Tab space
 
 main=$(wait_for_window '^Numbrook')
 appdata=$(find "$drive/users" -path '*AppData/Roaming/numbrook/agree.dat' | head -n1)
