@@ -3,7 +3,9 @@
 # chalk. With no arguments it writes the 83 x 71 24-bit bitmap of the About
 # box to src/info/numbrook.bmp; with "png SIZE FILE" it writes the same
 # drawing as a square SIZE x SIZE PNG with a transparent margin (for desktop
-# icons). Run it only to redraw; the bitmap is kept in the repository.
+# icons); with "ico FILE" it writes the Windows icon, the same square drawing
+# in the sizes Windows shows. Run it only to redraw; the pictures are kept in
+# the repository.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -43,8 +45,14 @@ png)
     convert "$work/slate.png" -background none -gravity center -extent 830x830 \
         -resize "${size}x${size}" PNG32:"$file"
     ;;
+ico)
+    file=${2:?output file}
+    draw_slate none "$work/slate.png"
+    convert "$work/slate.png" -background none -gravity center -extent 830x830 \
+        -depth 8 -define icon:auto-resize=256,48,32,24,16 "$file"
+    ;;
 *)
-    echo "usage: $0 [bmp | png SIZE FILE]" >&2
+    echo "usage: $0 [bmp | png SIZE FILE | ico FILE]" >&2
     exit 2
     ;;
 esac

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the program and runs the whole test suite headless, twice: first
-# built with AddressSanitizer and UndefinedBehaviorSanitizer (the preset
-# "asan"), then the ordinary build, whose CTest summary closes the output.
-# A failing sanitized run stops here, so its summary is the last one shown.
+# Builds the program and runs the whole test suite headless: first built with
+# AddressSanitizer and UndefinedBehaviorSanitizer (the preset "asan"), then
+# the Windows build under Wine where Qt for Windows is built, then the
+# ordinary build, whose CTest summary closes the output. A failing run stops
+# here, so its summary is the last one shown.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/deps.sh"
@@ -20,8 +21,23 @@ cmake --preset asan
 cmake --build --preset asan -j"$jobs"
 ctest --preset asan -j"$jobs"
 
+# The Windows program, cross-built in build-windows (the preset "windows") and
+# tested under Wine, installer included. It needs Qt for Windows, which
+# scripts/build-qt-windows.sh builds once (about an hour); this script never
+# builds it, and says so at the end when the Windows tests are skipped.
+qt_windows=$(bash "$top/scripts/qt-windows-path.sh")
+windows_note=""
+if [ -f "$qt_windows/numbrook-complete" ]; then
+    cmake --preset windows
+    cmake --build --preset windows -j"$jobs"
+    ctest --preset windows -j"$jobs"
+else
+    windows_note="Windows tests skipped: Qt for Windows is not built in $qt_windows (build it once with: bash scripts/build-qt-windows.sh)"
+fi
+
 build="${NUMBROOK_BUILD_DIR:-$top/build}"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMBROOK_WERROR=ON
 cmake --build "$build" -j"$jobs"
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs"
+[ -z "$windows_note" ] || echo "$windows_note"

@@ -4,9 +4,10 @@
 
 namespace numbrook {
 
-// The wrong-answer beep through the sound system. It lives in a module of its
-// own (numbrook_beep) that is loaded at the first wrong answer, so that a run
-// does not load the sound libraries at start-up.
+// The wrong-answer beep through the sound system. On Linux it lives in a
+// module of its own (numbrook_beep) that is loaded at the first wrong answer,
+// so that a run does not load the sound libraries at start-up; Windows has a
+// system beep of its own (beeper_windows.cpp).
 class Beeper {
 public:
     virtual ~Beeper() = default;
@@ -18,7 +19,8 @@ public:
 inline constexpr char kMakeBeeperSymbol[] = "numbrook_make_beeper";
 using MakeBeeper = Beeper* (*)();
 
-// Loads the module from the program's folder; null if it or the audio output is missing.
+// The beeper of this system: on Linux loaded from the module beside the
+// program, null if it or the audio output is missing.
 std::unique_ptr<Beeper> loadBeeper();
 
 } // namespace numbrook

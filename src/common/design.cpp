@@ -173,6 +173,9 @@ QPlainTextEdit* Designer::multiLineTextBox(const char* name, TwipsRect rect)
 {
     auto* box = place(new QPlainTextEdit(m_parent), name, rect);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on to the next control, as from any text box, rather than
+    // trapping a keyboard user in the box.
+    box->setTabChangesFocus(true);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, kWhite);
     box->setPalette(palette);

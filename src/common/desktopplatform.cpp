@@ -3,11 +3,8 @@
 #include "beeper.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QLibrary>
 #include <QMessageBox>
 #include <QTime>
-#include <QUrl>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,15 +18,6 @@ DesktopPlatform::DesktopPlatform()
 }
 
 DesktopPlatform::~DesktopPlatform() = default;
-
-std::unique_ptr<Beeper> loadBeeper()
-{
-    // Never unloaded: the beeper's code stays in use until the program ends.
-    QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/numbrook_beep"));
-    module.setLoadHints(QLibrary::PreventUnloadHint);
-    const auto make = reinterpret_cast<MakeBeeper>(module.resolve(kMakeBeeperSymbol));
-    return std::unique_ptr<Beeper>(make ? make() : nullptr);
-}
 
 std::string DesktopPlatform::timeOfDay()
 {
@@ -68,7 +56,7 @@ void DesktopPlatform::showMessage(const std::string& title, const std::string& t
 
 void DesktopPlatform::openAddress(const std::string& address)
 {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+    m_system->openAddress(address);
 }
 
 void DesktopPlatform::endProgram(int exitCode)

@@ -8,7 +8,7 @@ namespace numbrook {
 
 // Everything the program asks of the world outside its own memory, so that
 // tests can stand in for it: the clock, the random source, the beep, message
-// boxes, web addresses, other programs and the end of the run.
+// boxes and the end of the run, besides what SystemAccess asks of the system.
 class Platform : public SystemAccess {
 public:
     // The time of day as "hh:mm:ss" on a 24-hour clock.
@@ -23,8 +23,6 @@ public:
     virtual void beep() = 0;
     // A modal message box with a single OK button.
     virtual void showMessage(const std::string& title, const std::string& text) = 0;
-    // Hands a web address to the user's default program; the outcome is not looked at.
-    virtual void openAddress(const std::string& address) = 0;
 
     // Ends the program at once: no further handler runs and nothing is saved.
     // The real implementation never returns; a test implementation throws

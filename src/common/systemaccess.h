@@ -9,9 +9,9 @@ namespace numbrook {
 // Root key of the machine-wide part of the registry.
 inline constexpr std::uint32_t HKEY_LOCAL_MACHINE_ROOT = 0x80000002u;
 
-// What the About box needs from the operating system to find and start its
-// system information viewer. Written without Qt so that the Windows side
-// builds with a plain cross compiler.
+// What the program asks of the operating system itself: the look-ups that
+// find the system information viewer, starting it, and opening web addresses.
+// Written without Qt so that the Windows side builds with a plain cross compiler.
 class SystemAccess {
 public:
     virtual ~SystemAccess() = default;
@@ -28,6 +28,9 @@ public:
     // Starts the program at path in a normal, focused window, without waiting
     // for it. Returns false if it could not be started.
     virtual bool startProgram(const std::string& path) = 0;
+
+    // Hands a web address to the user's default program; the outcome is not looked at.
+    virtual void openAddress(const std::string& address) = 0;
 };
 
 // The implementation for the system the program was built for.

@@ -5,10 +5,12 @@
 
 #include "systemaccess.h"
 
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
+#include <QUrl>
 
 namespace numbrook {
 namespace {
@@ -49,6 +51,11 @@ public:
     bool startProgram(const std::string& path) override
     {
         return QProcess::startDetached(QString::fromStdString(path), {});
+    }
+
+    void openAddress(const std::string& address) override
+    {
+        QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
     }
 };
 

@@ -1,5 +1,5 @@
-// The Windows side of SystemAccess: registry look-ups, file checks and
-// starting another program, straight on the Win32 API (no Qt here, so the
+// The Windows side of SystemAccess: registry look-ups, file checks, starting
+// another program and opening web addresses, straight on the Win32 API (no Qt here, so the
 // file also builds with a plain cross compiler for the Wine tests).
 #ifdef _WIN32
 
@@ -13,6 +13,7 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+#include <shellapi.h>
 
 #include <array>
 #include <cstdint>
@@ -108,6 +109,13 @@ public:
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
         return true;
+    }
+
+    void openAddress(const std::string& address) override
+    {
+        // The shell's default action for the address, as if the user had typed
+        // it into the Run box: no owner window, no verb, a normal window.
+        ShellExecuteA(nullptr, nullptr, address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     }
 };
 

@@ -16,11 +16,13 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#ifndef _WIN32
 #include <linux/capability.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -57,6 +59,8 @@ Q_DECLARE_METATYPE(Outcome)
 namespace {
 
 constexpr qint64 kMegabyte = 1024 * 1024;
+
+#ifndef _WIN32
 
 // Root reads any file whatever its permissions. For as long as this lives
 // the thread gives up that right (it keeps it in its permitted set, so it can
@@ -128,6 +132,7 @@ private:
     bool m_done = false;
     std::atomic<bool> m_hung = false;
 };
+#endif
 
 // What a folder holds: every entry's name, kind, size and time of change, and
 // the content of the small files.
@@ -219,12 +224,15 @@ void TestBadFiles::aBadDataFileEndsWellAndChangesNothing_data()
         << Outcome::Message << "reading past the end of the file";
     QTest::newRow("agreement is a folder")
         << agreement << Shape::Folder << none << none << 0LL << Outcome::Message << "folder";
+#ifndef _WIN32
+    // Windows has no named pipes among files, nor a file its owner may not read.
     QTest::newRow("agreement not readable")
         << agreement << Shape::NoReadPermission << QByteArray("no\r\n") << none << 0LL
         << Outcome::Message << "Permission denied";
     QTest::newRow("agreement is a named pipe")
         << agreement << Shape::NamedPipe << none << none << 0LL << Outcome::Message
         << "not a plain file";
+#endif
 
     QTest::newRow("terms missing")
         << terms << Shape::Missing << none << none << 0LL << Outcome::Message << "file not found";
@@ -271,10 +279,16 @@ void TestBadFiles::aBadDataFileEndsWellAndChangesNothing()
         QVERIFY(QDir().mkdir(path));
         break;
     case Shape::NamedPipe:
+#ifndef _WIN32
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
         break;
     }
     const QStringList before = snapshot(fixture.dir());
+#ifdef _WIN32
+    fixture.start();
+    const bool hung = false;
+#else
     std::optional<WithoutRootsOverride> cannotRead;
     if (shape == Shape::NoReadPermission) {
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
@@ -290,6 +304,7 @@ void TestBadFiles::aBadDataFileEndsWellAndChangesNothing()
     fixture.start();
     const bool hung = watchdog && watchdog->stop();
     cannotRead.reset();
+#endif
 
     QVERIFY2(!hung, "the program waited for someone to write into the pipe");
     const auto& messages = fixture.platform.messages;
@@ -333,6 +348,10 @@ void TestBadFiles::acceptanceOntoAFullDiskKeepsTheOldFile_data()
 void TestBadFiles::acceptanceOntoAFullDiskKeepsTheOldFile()
 {
     QFETCH(bool, userFolderFullToo);
+#ifdef _WIN32
+    Q_UNUSED(userFolderFullToo);
+    QSKIP("a small disk to fill is mounted only on Linux");
+#else
     QTemporaryDir disk;
     const QByteArray mountPoint = QFile::encodeName(disk.path());
     if (::mount("numbrook-full", mountPoint.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
@@ -395,6 +414,7 @@ void TestBadFiles::acceptanceOntoAFullDiskKeepsTheOldFile()
     }
     program.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+#endif
 }
 
 QTEST_MAIN(TestBadFiles)

@@ -7,14 +7,46 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QTest>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 using namespace numbrook;
 
 namespace {
 
+#ifdef _WIN32
+// Takes away the right to write the agreement file in a program folder for as
+// long as it lives. Windows has no folder attribute that refuses writes, and
+// Wine runs the tests as an administrator, so the file is marked read-only:
+// the refusal a standard user meets under Program Files, seen from the program.
+class UnwritableFolder {
+public:
+    UnwritableFolder(const QString& folder, const QString&)
+        : m_file(folder + QStringLiteral("/agree.dat"))
+    {
+        QFile::setPermissions(m_file, QFile::ReadOwner | QFile::ReadUser);
+    }
+    ~UnwritableFolder() { QFile::setPermissions(m_file, QFile::ReadOwner | QFile::WriteOwner); }
+    UnwritableFolder(const UnwritableFolder&) = delete;
+    UnwritableFolder& operator=(const UnwritableFolder&) = delete;
+
+    // Whether writing there really fails now, the way the program writes it.
+    bool holds() const
+    {
+        QSaveFile probe(m_file);
+        const bool opened = probe.open(QIODevice::WriteOnly);
+        probe.cancelWriting();
+        return !opened;
+    }
+
+private:
+    QString m_file;
+};
+#else
 // Takes away the right to write in a folder for as long as it lives. Root
 // writes anywhere, so a test run as root gives up its rights meanwhile; the
 // user's folder is opened to everyone so that it stays writable.
@@ -51,6 +83,7 @@ private:
     QString m_folder;
     bool m_wasRoot = false;
 };
+#endif
 
 bool termsOnShow(const ProgramFixture& fixture)
 {
@@ -292,7 +325,7 @@ void TestTermsWindow::failingToRecordAcceptanceEndsTheProgram()
     QCOMPARE(fixture.platform.messages.size(), 1u);
     const QString text = QString::fromStdString(fixture.platform.messages[0].text);
     QVERIFY2(text.contains(QDir::toNativeSeparators(fixture.path(QStringLiteral("agree.dat")))), qPrintable(text));
-    QVERIFY2(text.contains(blocker), qPrintable(text));
+    QVERIFY2(text.contains(QDir::toNativeSeparators(blocker)), qPrintable(text));
     QVERIFY(!fixture.mainWindow());
     QCOMPARE(fixture.readFile(QStringLiteral("agree.dat")), QByteArray("no\r\n"));
 }

@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# The Windows installer under Wine, as a user meets it. In a fresh prefix and
+# home on an X display of its own with a window manager: installs silently;
+# starts the installed program with nothing on its search path but its own
+# folder; reads the terms off the terms window and accepts them by keyboard;
+# opens the drill, starts a test round and answers four problems, the third
+# wrongly; checks the faces on screen; ends the program through "Exit" and
+# uninstalls silently. Wine runs programs as an administrator, so the program
+# folder's agreement file is made read-only to stand in for the refusal a
+# standard user meets under Program Files: the acceptance must go to the
+# user's AppData folder, and stay there after the uninstall.
+# Usage: installer-wine.sh INSTALLER [SCREENSHOT of the drill in test mode]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(cd "$here/../.." && pwd)
+installer=$(realpath "$1")
+screenshot=${2:+$(realpath -m "$2")}
+
+if [ -z "${NUMBROOK_OWN_DISPLAY:-}" ]; then
+    bash "$top/scripts/deps.sh" wine wine64 xvfb xauth openbox xdotool xclip imagemagick
+    exec env NUMBROOK_OWN_DISPLAY=1 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+        bash "$0" "$@"
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/numbrook-installer.XXXXXX")
+mkdir -p "$work/home"
+export WINEPREFIX="$work/prefix" HOME="$work/home" WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
+# The installed program on its own: no search path of ours, the windows platform.
+unset WINEPATH QT_QPA_PLATFORM QT_QPA_FONTDIR QT_PLUGIN_PATH
+cleanup() {
+    wineserver -k >/dev/null 2>&1 || true
+    [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+started=$(date +%s)
+step() { echo "[$(( $(date +%s) - started ))s] $*"; }
+fail() {
+    echo "FAIL: $*" >&2
+    import -window root "$work/failure.png" 2>/dev/null && cp "$work/failure.png" "${screenshot%.png}-failure.png" 2>/dev/null
+    exit 1
+}
+# wait_for_window TITLE-PATTERN: the id of the first visible window so titled.
+wait_for_window() {
+    local id
+    for _ in $(seq 1 120); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [ -n "$id" ] && { echo "$id"; return; }
+        sleep 0.5
+    done
+    fail "no window titled like '$1'"
+}
+keys() { xdotool key --delay 80 "$@"; sleep 0.6; }
+# The drill's buttons are pressed by keyboard, in the drill's tab order:
+# after "Check Answer" the focus rests on "Start Over", and one step back
+# past the disabled controls is "Next Problem".
+answer() {
+    keys space                      # Next Problem: the focus moves to the product box
+    xdotool type --delay 80 "$1"
+    keys Tab space                  # Check Answer
+    keys shift+Tab                  # back to Next Problem
+}
+
+openbox >/dev/null 2>&1 &
+wm=$!
+wine wineboot --init >/dev/null 2>&1
+wineserver -w
+step "fresh Wine prefix made"
+
+drive="$WINEPREFIX/drive_c"
+folder="$drive/Program Files/Numbrook"
+wine "$installer" /S >/dev/null 2>&1
+wineserver -w
+step "installed silently: $(du -sk "$folder" | cut -f1) KiB in Program Files/Numbrook"
+expected=(numbrook.exe Uninstall.exe agree.dat license.txt gsmile.bmp bsmile.bmp gsmile@2x.bmp bsmile@2x.bmp
+          Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll
+          platforms/qwindows.dll styles/qwindowsvistastyle.dll)
+for file in "${expected[@]}"; do
+    [ -f "$folder/$file" ] || fail "the installer left out $file"
+done
+installed=$(cd "$folder" && find . -type f | sort)
+[ "$(tr -d '\r' <"$folder/agree.dat")" = "no" ] || fail "agree.dat is not installed holding \"no\""
+shortcut=$(find "$drive" -path '*Start Menu*' -name 'Numbrook.lnk' | head -n1)
+[ -n "$shortcut" ] || fail "no Start-menu shortcut"
+step "every file in place, agree.dat holds \"no\", Start-menu shortcut ${shortcut#"$drive"/}"
+
+wine attrib +r 'C:\Program Files\Numbrook\agree.dat' >/dev/null 2>&1
+cd "$work"
+wine 'C:\Program Files\Numbrook\numbrook.exe' >"$work/program.log" 2>&1 &
+program=$!
+terms=$(wait_for_window '^License$')
+step "terms window shown"
+xdotool windowactivate --sync "$terms" 2>/dev/null || true
+sleep 1
+keys ctrl+a ctrl+c
+shown=$(xclip -o -selection clipboard | tr -d '\r' | sed -e 's/[[:space:]]*$//')
+wanted=$(tr -d '\r' <"$folder/license.txt" | sed -e 's/[[:space:]]*$//')
+[ "$shown" = "$wanted" ] || fail "the terms window does not show license.txt (shows: ${shown:0:80}...)"
+step "the terms window shows the whole of license.txt"
+# "I accept", then "Next >": on Windows, Tab leaves a group of options from
+# the one selected, so "I do not accept" is passed over.
+keys Tab space Tab space
+
+main=$(wait_for_window '^Numbrook')
+appdata=$(find "$drive/users" -path '*AppData/Roaming/numbrook/agree.dat' | head -n1)
+[ -n "$appdata" ] && [ "$(tr -d '\r' <"$appdata")" = "yes" ] || fail "the acceptance is not recorded in AppData"
+[ "$(tr -d '\r' <"$folder/agree.dat")" = "no" ] || fail "the read-only agree.dat was changed"
+step "accepted; main window shown; acceptance recorded in ${appdata#"$drive"/}"
+
+xdotool windowactivate --sync "$main" 2>/dev/null || true
+keys alt
+keys Right Return                   # Help, Start
+wait_for_window 'Multiplication' >/dev/null
+step "drill window open"
+sleep 1
+keys shift+Tab shift+Tab space      # from the product box back to "Test Me"
+keys Tab Tab Tab                    # Don't Test Me, the product box, Next Problem
+for product in 1 2 4 4; do          # 1x1, 1x2, 1x3 (wrong), 1x4
+    answer "$product"
+done
+sleep 1
+import -window root "$work/drill.png"
+[ -n "$screenshot" ] && cp "$work/drill.png" "$screenshot"
+happy=$(python3 "$here/count_faces.py" "$work/drill.png" "$folder/gsmile.bmp")
+sad=$(python3 "$here/count_faces.py" "$work/drill.png" "$folder/bsmile.bmp")
+[ "$happy" = 4 ] && [ "$sad" = 1 ] || fail "faces on screen: $happy happy, $sad sad; wanted 4 and 1"
+step "test round: three right, one wrong; 4 happy faces and 1 sad on screen"
+
+keys alt
+keys Right Return                   # the drill's Help, Exit: back to the main window's menu
+sleep 1
+keys alt
+keys Right Right Right Return       # Help, Start, About, Exit
+for _ in $(seq 1 40); do
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.5
+done
+kill -0 "$program" 2>/dev/null && fail "\"Exit\" did not end the program"
+wait "$program" || true
+step "\"Exit\" ended the program"
+
+wine attrib -r 'C:\Program Files\Numbrook\agree.dat' >/dev/null 2>&1
+wine 'C:\Program Files\Numbrook\Uninstall.exe' /S >/dev/null 2>&1
+wineserver -w
+if [ -e "$folder" ]; then
+    left=$(cd "$folder" && find . | sort | tr '\n' ' ')
+    fail "the uninstaller left $left"
+fi
+[ -z "$(find "$drive" -path '*Start Menu*' -name 'Numbrook*')" ] || fail "the Start-menu entry is left"
+[ "$(tr -d '\r' <"$appdata")" = "yes" ] || fail "the user's own acceptance went with the uninstall"
+step "uninstalled silently: no program file left, the user's acceptance kept"
+echo "$(echo "$installed" | wc -l) files installed; all checks passed"

@@ -1,0 +1,34 @@
+# The suites cross-built for Windows run under Wine, the cross-compiling
+# emulator, with the offscreen platform, in a Wine prefix and home made fresh
+# for each run of the suite (wine-prefix.sh). The program's file is checked for what Windows
+# reads from it, and the installer is built, installed silently, the
+# installed program driven under Xvfb, and uninstalled.
+include(${PROJECT_SOURCE_DIR}/packaging/windows-runtime.cmake)
+numbrook_copy_beside_program(Qt6::Test)
+numbrook_copy_beside_program(Qt6::QOffscreenIntegrationPlugin platforms)
+
+set(wine_dir ${CMAKE_CURRENT_BINARY_DIR}/wine)
+add_test(NAME wine_prefix_make COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine-prefix.sh make ${wine_dir})
+add_test(NAME wine_prefix_remove COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine-prefix.sh remove ${wine_dir})
+set_tests_properties(wine_prefix_make PROPERTIES FIXTURES_SETUP wine_prefix TIMEOUT 300)
+set_tests_properties(wine_prefix_remove PROPERTIES FIXTURES_CLEANUP wine_prefix)
+
+get_property(suites DIRECTORY PROPERTY TESTS)
+list(REMOVE_ITEM suites wine_prefix_make wine_prefix_remove)
+set_tests_properties(${suites} PROPERTIES
+    FIXTURES_REQUIRED wine_prefix
+    ENVIRONMENT "WINEPREFIX=${wine_dir}/prefix;HOME=${wine_dir}/home;WINEDEBUG=-all;WINEDLLOVERRIDES=winemenubuilder.exe=d"
+    ENVIRONMENT_MODIFICATION "DISPLAY=unset:;WAYLAND_DISPLAY=unset:")
+
+add_test(NAME program_resources
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/check-program.sh $<TARGET_FILE:numbrook> ${NUMBROOK_MAKER_NAME})
+
+set(installer_dir ${CMAKE_CURRENT_BINARY_DIR}/installer)
+set(installer ${installer_dir}/numbrook-${PROJECT_VERSION}-win64.exe)
+add_test(NAME installer_build
+         COMMAND ${CMAKE_CPACK_COMMAND} -G NSIS -B ${installer_dir} --config ${PROJECT_BINARY_DIR}/CPackConfig.cmake)
+add_test(NAME installer_wine
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/installer-wine.sh ${installer}
+                 ${CMAKE_CURRENT_BINARY_DIR}/screenshot-windows-test-mode.png)
+set_tests_properties(installer_build PROPERTIES FIXTURES_SETUP numbrook_installer TIMEOUT 300)
+set_tests_properties(installer_wine PROPERTIES FIXTURES_REQUIRED numbrook_installer TIMEOUT 600)
