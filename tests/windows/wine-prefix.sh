@@ -16,9 +16,14 @@ make)
     # Wine hands no QT_ variable of this machine to Windows programs, so the
     # suites' platform and fonts are the prefix's own environment: the
     # offscreen platform, which on Windows reads its fonts from one folder
-    # rather than from the system, with the Liberation fonts the Linux suites use.
+    # rather than from the system, with the fonts the Linux suites use: the
+    # Liberation fonts and the Noto fonts of the Arabic and Chinese scripts.
+    mkdir -p "$folder/fonts"
+    ln -s /usr/share/fonts/truetype/liberation2/*.ttf \
+        /usr/share/fonts/truetype/noto/Noto{Sans,Naskh}ArabicUI-{Regular,Bold}.ttf \
+        /usr/share/fonts/opentype/noto/Noto{Sans,Serif}CJK-{Regular,Bold}.ttc "$folder/fonts/"
     wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null 2>&1
-    wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d 'Z:\usr\share\fonts\truetype\liberation2' /f >/dev/null 2>&1
+    wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d "Z:${folder//\//\\}\\fonts" /f >/dev/null 2>&1
     wineserver -w
     ;;
 remove)
