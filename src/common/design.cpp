@@ -153,6 +153,9 @@ QPlainTextEdit* Designer::multiLineTextBox(const char* name, TwipsRect rect)
 {
     auto* box = place(new QPlainTextEdit(m_parent), name, rect);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on to the next control, as from every other text box, so the
+    // keyboard alone reaches the controls after it.
+    box->setTabChangesFocus(true);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, kWhite);
     box->setPalette(palette);
