@@ -5,7 +5,7 @@
 namespace numbrook {
 
 // The wrong-answer beep through the sound system. It lives in a module of its
-// own (numbrook_beep) that is loaded at the first wrong answer, so that a run
+// own (numbrook_beep) that is loaded when the drill window opens, so that a run
 // does not load the sound libraries at start-up.
 class Beeper {
 public:

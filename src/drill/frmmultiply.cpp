@@ -172,6 +172,8 @@ void frmMultiply::formLoad()
     m_drill.Multiplicand = 1;
     hidePictures();
     showScore(false);
+    // Only here is a beep ever needed; readied now, the first one is on time.
+    m_context.platform.prepareBeep();
     announce(this, problemText());
 }
 
