@@ -1,7 +1,8 @@
 #include "announcer.h"
 
 #include <QAccessibleWidget>
-#include <QPointer>
+#include <QLabel>
+#include <QStringList>
 #include <QWidget>
 
 namespace numbrook {
@@ -44,6 +45,18 @@ void announce(QWidget* window, const QString& text)
     announcement->hide();
     announcement->setAccessibleName(text);
     QMetaObject::invokeMethod(announcement, &QWidget::show, Qt::QueuedConnection);
+}
+
+QString readingOf(std::initializer_list<const QLabel*> labels)
+{
+    QStringList texts;
+    for (const QLabel* label : labels) {
+        // Line breaks and runs of blanks are layout, not words.
+        const QString text = label->text().simplified();
+        if (!text.isEmpty())
+            texts.append(text);
+    }
+    return texts.join(u' ');
 }
 
 } // namespace numbrook

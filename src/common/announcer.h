@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+
+class QLabel;
 class QString;
 class QWidget;
 
@@ -12,5 +15,9 @@ namespace numbrook {
 // whatever the handler's focus move made the screen reader say; a second
 // announcement in the same handler replaces the first.
 void announce(QWidget* window, const QString& text);
+
+// What labels show, in the order given, as one text to announce: how a
+// window with nothing to focus but words is read out when it opens.
+QString readingOf(std::initializer_list<const QLabel*> labels);
 
 } // namespace numbrook

@@ -125,6 +125,26 @@ def drive(child):
     child.step("to Don't Test Me", ("Tab",) * 6, "Don't Test Me push button")
     child.step("Don't Test Me", ("space",), "notification Practice mode: the score is hidden.")
 
+    # The drill's help, read out as it opens; its Exit, then the drill's.
+    child.step_again_if_unheard("drill menu", ("alt",), "Help.")
+    child.step("Help", ("Return",), "notification Mulltiplication Help 1. Select the number range")
+    child.step_again_if_unheard("help menu", ("alt",), "Exit.")
+    child.step("Exit", ("Return",), "Multiplication", "Don't Test Me push button")
+    child.step_again_if_unheard("drill menu", ("alt",), "Help.")
+    child.step("next menu item", ("Right",), "Exit.")
+    child.step("Exit", ("Return",), "Welcome frame")
+
+    # The general help, and the About box.
+    child.step_again_if_unheard("menu bar", ("alt",), "Help.")
+    child.step("Help", ("Return",), "notification 3. Other software is available at:")
+    child.step_again_if_unheard("help menu", ("alt",), "Exit.")
+    child.step("Exit", ("Return",), "Welcome frame")
+    child.step_again_if_unheard("menu bar", ("alt",), "Help.")
+    child.step("next menu item", ("Right",), "Start.")
+    child.step("next menu item", ("Right",), "About.")
+    child.step("About", ("Return",), "OK push button", "notification Numbrook Version 2.0.0")
+    child.step("OK", ("Return",), "Welcome frame")
+
 
 def main():
     program = os.path.abspath(sys.argv[1])
