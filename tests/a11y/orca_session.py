@@ -93,10 +93,24 @@ class Orca:
                     break
                 position = found + len(phrase)
             else:
-                return said
+                self.wait_until_quiet()
+                return self.since_mark()
             if time.monotonic() > deadline:
                 raise AssertionError(f"Orca did not say {phrases!r}; it said {said!r}")
             time.sleep(0.2)
+
+    def wait_until_quiet(self, quiet=0.5, timeout=10.0):
+        """Waits until Orca has written nothing for a while, as a child listens
+        to the end: Qt gives the screen reader 100 ms to pass on each key, and
+        a key pressed while Orca is still busy reaches the program out of turn."""
+        deadline = time.monotonic() + timeout
+        count, since = len(self._lines), time.monotonic()
+        while time.monotonic() < deadline:
+            time.sleep(0.05)
+            if len(self._lines) != count:
+                count, since = len(self._lines), time.monotonic()
+            elif time.monotonic() - since >= quiet:
+                return
 
     def stop(self):
         if self.process.poll() is None:
