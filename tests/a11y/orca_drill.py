@@ -14,7 +14,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from atspi_session import desktop  # noqa: E402
-from orca_session import Orca, keys  # noqa: E402
+from orca_session import Orca  # noqa: E402
 
 PROBLEM = re.compile(r"notification (\d+) times (\d+)")
 
@@ -29,21 +29,10 @@ class Child:
     def step(self, what, press, *phrases, timeout=20.0):
         """Presses the keys and waits until Orca has said every phrase, in order."""
         self.orca.mark()
-        keys(*press)
+        self.orca.press(*press)
         said = self.orca.hear(*phrases, timeout=timeout)
         self.transcript.append((what, said))
         return said
-
-    def step_again_if_unheard(self, what, press, *phrases):
-        """The same, pressing the keys again when nothing came of them, as a
-        child would: under a screen reader, Qt now and then drops the menu
-        bar's keyboard mode that a lone Alt has just switched on."""
-        for _ in range(2):
-            try:
-                return self.step(what, press, *phrases, timeout=5.0)
-            except AssertionError:
-                pass
-        return self.step(what, press, *phrases)
 
     def problem(self, said):
         """The factors of the problem Orca announced."""
@@ -95,7 +84,7 @@ def drive(child):
     child.step("accept", ("space",), "Welcome frame.")
 
     # The main window's menu, and the drill opened from it.
-    child.step_again_if_unheard("menu bar", ("alt",), "Help.")
+    child.step("menu bar", ("alt",), "Help.")
     child.step("next menu item", ("Right",), "Start.")
     said = child.step("Start", ("Return",), "Product text", "notification 1 times 0")
     assert child.problem(said) == (1, 0)
@@ -126,20 +115,20 @@ def drive(child):
     child.step("Don't Test Me", ("space",), "notification Practice mode: the score is hidden.")
 
     # The drill's help, read out as it opens; its Exit, then the drill's.
-    child.step_again_if_unheard("drill menu", ("alt",), "Help.")
+    child.step("drill menu", ("alt",), "Help.")
     child.step("Help", ("Return",), "notification Mulltiplication Help 1. Select the number range")
-    child.step_again_if_unheard("help menu", ("alt",), "Exit.")
+    child.step("help menu", ("alt",), "Exit.")
     child.step("Exit", ("Return",), "Multiplication", "Don't Test Me push button")
-    child.step_again_if_unheard("drill menu", ("alt",), "Help.")
+    child.step("drill menu", ("alt",), "Help.")
     child.step("next menu item", ("Right",), "Exit.")
     child.step("Exit", ("Return",), "Welcome frame")
 
     # The general help, and the About box.
-    child.step_again_if_unheard("menu bar", ("alt",), "Help.")
+    child.step("menu bar", ("alt",), "Help.")
     child.step("Help", ("Return",), "notification 3. Other software is available at:")
-    child.step_again_if_unheard("help menu", ("alt",), "Exit.")
+    child.step("help menu", ("alt",), "Exit.")
     child.step("Exit", ("Return",), "Welcome frame")
-    child.step_again_if_unheard("menu bar", ("alt",), "Help.")
+    child.step("menu bar", ("alt",), "Help.")
     child.step("next menu item", ("Right",), "Start.")
     child.step("next menu item", ("Right",), "About.")
     child.step("About", ("Return",), "OK push button", "notification Numbrook Version 2.0.0")

@@ -112,6 +112,22 @@ class Orca:
             elif time.monotonic() - since >= quiet:
                 return
 
+    def press(self, *keys):
+        """Presses keys one at a time in the window that has the keyboard
+        focus, each held until Orca has echoed it. Qt passes every key to the
+        screen reader and delivers it only on the answer; a lone Alt released
+        before Orca answered its press reaches the menu bar twice, which
+        switches its keyboard mode on and at once off again."""
+        for key in keys:
+            echoed = len(self.spoken())
+            subprocess.run(["xdotool", "keydown", key], check=True)
+            deadline = time.monotonic() + 2.0
+            while len(self.spoken()) == echoed and time.monotonic() < deadline:
+                time.sleep(0.02)
+            time.sleep(0.05)
+            subprocess.run(["xdotool", "keyup", key], check=True)
+            time.sleep(0.1)
+
     def stop(self):
         if self.process.poll() is None:
             self.process.terminate()
@@ -124,13 +140,3 @@ class Orca:
         os.close(self._orca_end)
         self._reader.join(timeout=5)
         os.close(self._terminal)
-
-
-def keys(*names):
-    """Presses keys in the window that has the keyboard focus, one at a time
-    as a child would, with a pause for the screen reader between them."""
-    for name in names:
-        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
-        time.sleep(0.15)
-
-
