@@ -2,8 +2,8 @@
 """What a blind child hears: Orca, the screen reader, runs headless beside the
 built program, which is driven by the keyboard alone from its first run: the
 terms accepted, the drill opened through the menu, one practice cycle, a test
-round of twelve answers, and back to practice. Each step checks what Orca
-spoke. Prints the whole transcript.
+round of twelve answers, back to practice, the two help windows and the About
+box. Each step checks what Orca spoke. Prints the whole transcript.
 Usage: orca_drill.py PROGRAM"""
 import os
 import re
@@ -142,7 +142,10 @@ def main():
         with desktop(window_manager=True):
             orca = Orca(folder)
             child = Child(orca)
-            app = subprocess.Popen([command])
+            # The drill readies the beep; with a sound server named that is not
+            # there, no sound server is started for it and left running.
+            silent = dict(os.environ, PULSE_SERVER="unix:" + os.path.join(folder, "no-sound-server"))
+            app = subprocess.Popen([command], env=silent)
             try:
                 drive(child)
             finally:
