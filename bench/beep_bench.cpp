@@ -62,6 +62,8 @@ public:
 int main(int argc, char* argv[])
 {
     const int checks = argc > 1 ? std::atoi(argv[1]) : 5;
+    // Milliseconds between one check's paint and the next problem.
+    const int pause = argc > 2 ? std::atoi(argv[2]) : 700;
     QApplication app(argc, argv);
     installFontSubstitutes();
 
@@ -103,7 +105,7 @@ int main(int argc, char* argv[])
         const long long painted = nowNs();
         std::printf("check %d press %lld painted %lld\n", check, pressed, painted);
         std::fflush(stdout);
-        idle(700); // the beep is 180 ms long; the next one starts from silence
+        idle(pause); // the beep is 180 ms long; the next one starts from silence
     }
     return 0;
 }
