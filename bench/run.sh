@@ -8,11 +8,14 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/deps.sh"
 export NUMBROOK_BUILD_DIR="${NUMBROOK_BUILD_DIR:-$top/build-bench}"
 cmake -S "$top" -B "$NUMBROOK_BUILD_DIR" -DCMAKE_BUILD_TYPE=Release
-cmake --build "$NUMBROOK_BUILD_DIR" -j"$(nproc)" --target numbrook numbrook_floor numbrook_bench mapwatch
+cmake --build "$NUMBROOK_BUILD_DIR" -j"$(nproc)" --target numbrook numbrook_floor numbrook_bench mapwatch beep_bench
 
 echo "== Windows and drill steps (median of 10 repetitions)"
 QT_QPA_PLATFORM=offscreen "$NUMBROOK_BUILD_DIR/bin/numbrook_bench" \
     --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+echo
+echo "== The beep: Check Answer to the face painted and to the first sound (7 runs of 5 wrong answers)"
+python3 "$top/bench/beep.py" "$NUMBROOK_BUILD_DIR/bin" 7 5
 echo
 echo "== Start-up to the main window, and peak memory"
 bash "$top/bench/startup.sh" "${1:-15}"

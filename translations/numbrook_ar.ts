@@ -300,6 +300,38 @@
         <source>Product</source>
         <translation>الناتج</translation>
     </message>
+    <message>
+        <source>A new round: press Next Problem for its first problem.</source>
+        <translation>جولة جديدة: اضغط «السؤال التالي» لتحصل على أول سؤال.</translation>
+    </message>
+    <message>
+        <source>Test mode: the score is shown.</source>
+        <translation>وضع الاختبار: النتيجة ظاهرة.</translation>
+    </message>
+    <message>
+        <source>Practice mode: the score is hidden.</source>
+        <translation>وضع التدريب: النتيجة مخفية.</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 ضرب %2</translation>
+    </message>
+    <message>
+        <source>Right: %1 is %2.</source>
+        <translation>صح: %1 يساوي %2.</translation>
+    </message>
+    <message>
+        <source>Wrong: %1 is %2.</source>
+        <translation>خطأ: %1 يساوي %2.</translation>
+    </message>
+    <message>
+        <source>Score: %1 right, %2 wrong, %3 total, %4 percent.</source>
+        <translation>النتيجة: %1 صح، %2 خطأ، المجموع %3، النسبة %4 بالمئة.</translation>
+    </message>
+    <message>
+        <source>The round is over.</source>
+        <translation>انتهت الجولة.</translation>
+    </message>
 </context>
 <context>
     <name>numbrook::frmWelcome</name>

@@ -300,6 +300,38 @@
         <source>Product</source>
         <translation>Produkt</translation>
     </message>
+    <message>
+        <source>A new round: press Next Problem for its first problem.</source>
+        <translation>Eine neue Runde: Drücke „Nächste Aufgabe“ für die erste Aufgabe.</translation>
+    </message>
+    <message>
+        <source>Test mode: the score is shown.</source>
+        <translation>Testmodus: Die Punkte werden angezeigt.</translation>
+    </message>
+    <message>
+        <source>Practice mode: the score is hidden.</source>
+        <translation>Übungsmodus: Die Punkte sind ausgeblendet.</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 mal %2</translation>
+    </message>
+    <message>
+        <source>Right: %1 is %2.</source>
+        <translation>Richtig: %1 ist %2.</translation>
+    </message>
+    <message>
+        <source>Wrong: %1 is %2.</source>
+        <translation>Falsch: %1 ist %2.</translation>
+    </message>
+    <message>
+        <source>Score: %1 right, %2 wrong, %3 total, %4 percent.</source>
+        <translation>Punkte: %1 richtig, %2 falsch, %3 insgesamt, %4 Prozent.</translation>
+    </message>
+    <message>
+        <source>The round is over.</source>
+        <translation>Die Runde ist vorbei.</translation>
+    </message>
 </context>
 <context>
     <name>numbrook::frmWelcome</name>

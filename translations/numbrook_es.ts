@@ -300,6 +300,38 @@
         <source>Product</source>
         <translation>Producto</translation>
     </message>
+    <message>
+        <source>A new round: press Next Problem for its first problem.</source>
+        <translation>Una ronda nueva: pulsa «Otra operación» para la primera operación.</translation>
+    </message>
+    <message>
+        <source>Test mode: the score is shown.</source>
+        <translation>Modo prueba: se muestran los puntos.</translation>
+    </message>
+    <message>
+        <source>Practice mode: the score is hidden.</source>
+        <translation>Modo práctica: los puntos están ocultos.</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 por %2</translation>
+    </message>
+    <message>
+        <source>Right: %1 is %2.</source>
+        <translation>Bien: %1 es %2.</translation>
+    </message>
+    <message>
+        <source>Wrong: %1 is %2.</source>
+        <translation>Mal: %1 es %2.</translation>
+    </message>
+    <message>
+        <source>Score: %1 right, %2 wrong, %3 total, %4 percent.</source>
+        <translation>Puntos: %1 bien, %2 mal, %3 en total, %4 por ciento.</translation>
+    </message>
+    <message>
+        <source>The round is over.</source>
+        <translation>La ronda ha terminado.</translation>
+    </message>
 </context>
 <context>
     <name>numbrook::frmWelcome</name>

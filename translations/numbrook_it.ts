@@ -300,6 +300,38 @@
         <source>Product</source>
         <translation>Prodotto</translation>
     </message>
+    <message>
+        <source>A new round: press Next Problem for its first problem.</source>
+        <translation>Un nuovo giro: premi «Altro calcolo» per il primo calcolo.</translation>
+    </message>
+    <message>
+        <source>Test mode: the score is shown.</source>
+        <translation>Verifica: il punteggio è visibile.</translation>
+    </message>
+    <message>
+        <source>Practice mode: the score is hidden.</source>
+        <translation>Esercizio: il punteggio è nascosto.</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 per %2</translation>
+    </message>
+    <message>
+        <source>Right: %1 is %2.</source>
+        <translation>Giusto: %1 fa %2.</translation>
+    </message>
+    <message>
+        <source>Wrong: %1 is %2.</source>
+        <translation>Sbagliato: %1 fa %2.</translation>
+    </message>
+    <message>
+        <source>Score: %1 right, %2 wrong, %3 total, %4 percent.</source>
+        <translation>Punti: %1 giusti, %2 sbagliati, %3 in tutto, %4 per cento.</translation>
+    </message>
+    <message>
+        <source>The round is over.</source>
+        <translation>Il giro è finito.</translation>
+    </message>
 </context>
 <context>
     <name>numbrook::frmWelcome</name>

@@ -300,6 +300,38 @@
         <source>Product</source>
         <translation>Uitkomst</translation>
     </message>
+    <message>
+        <source>A new round: press Next Problem for its first problem.</source>
+        <translation>Een nieuwe ronde: druk op ‘Volgende som’ voor de eerste som.</translation>
+    </message>
+    <message>
+        <source>Test mode: the score is shown.</source>
+        <translation>Overhoren: de score staat in beeld.</translation>
+    </message>
+    <message>
+        <source>Practice mode: the score is hidden.</source>
+        <translation>Oefenen: de score is verborgen.</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 keer %2</translation>
+    </message>
+    <message>
+        <source>Right: %1 is %2.</source>
+        <translation>Goed: %1 is %2.</translation>
+    </message>
+    <message>
+        <source>Wrong: %1 is %2.</source>
+        <translation>Fout: %1 is %2.</translation>
+    </message>
+    <message>
+        <source>Score: %1 right, %2 wrong, %3 total, %4 percent.</source>
+        <translation>Score: %1 goed, %2 fout, %3 in totaal, %4 procent.</translation>
+    </message>
+    <message>
+        <source>The round is over.</source>
+        <translation>De ronde is voorbij.</translation>
+    </message>
 </context>
 <context>
     <name>numbrook::frmWelcome</name>

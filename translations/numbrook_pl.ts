@@ -300,6 +300,38 @@
         <source>Product</source>
         <translation>Iloczyn</translation>
     </message>
+    <message>
+        <source>A new round: press Next Problem for its first problem.</source>
+        <translation>Nowa runda: naciśnij „Nowe zadanie”, aby dostać pierwsze zadanie.</translation>
+    </message>
+    <message>
+        <source>Test mode: the score is shown.</source>
+        <translation>Tryb testu: wynik jest widoczny.</translation>
+    </message>
+    <message>
+        <source>Practice mode: the score is hidden.</source>
+        <translation>Tryb ćwiczeń: wynik jest ukryty.</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 razy %2</translation>
+    </message>
+    <message>
+        <source>Right: %1 is %2.</source>
+        <translation>Dobrze: %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Wrong: %1 is %2.</source>
+        <translation>Źle: %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Score: %1 right, %2 wrong, %3 total, %4 percent.</source>
+        <translation>Wynik: dobrze %1, źle %2, razem %3, procent %4.</translation>
+    </message>
+    <message>
+        <source>The round is over.</source>
+        <translation>Runda się skończyła.</translation>
+    </message>
 </context>
 <context>
     <name>numbrook::frmWelcome</name>

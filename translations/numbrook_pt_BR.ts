@@ -300,6 +300,38 @@
         <source>Product</source>
         <translation>Produto</translation>
     </message>
+    <message>
+        <source>A new round: press Next Problem for its first problem.</source>
+        <translation>Uma nova rodada: aperte “Próxima conta” para a primeira conta.</translation>
+    </message>
+    <message>
+        <source>Test mode: the score is shown.</source>
+        <translation>Modo teste: o placar está à mostra.</translation>
+    </message>
+    <message>
+        <source>Practice mode: the score is hidden.</source>
+        <translation>Modo treino: o placar está escondido.</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 vezes %2</translation>
+    </message>
+    <message>
+        <source>Right: %1 is %2.</source>
+        <translation>Certo: %1 é %2.</translation>
+    </message>
+    <message>
+        <source>Wrong: %1 is %2.</source>
+        <translation>Errado: %1 é %2.</translation>
+    </message>
+    <message>
+        <source>Score: %1 right, %2 wrong, %3 total, %4 percent.</source>
+        <translation>Placar: %1 certas, %2 erradas, %3 no total, %4 por cento.</translation>
+    </message>
+    <message>
+        <source>The round is over.</source>
+        <translation>A rodada acabou.</translation>
+    </message>
 </context>
 <context>
     <name>numbrook::frmWelcome</name>

@@ -300,6 +300,38 @@
         <source>Product</source>
         <translation>Çarpım</translation>
     </message>
+    <message>
+        <source>A new round: press Next Problem for its first problem.</source>
+        <translation>Yeni bir tur: ilk soru için “Sonraki Soru”ya bas.</translation>
+    </message>
+    <message>
+        <source>Test mode: the score is shown.</source>
+        <translation>Test modu: puan görünüyor.</translation>
+    </message>
+    <message>
+        <source>Practice mode: the score is hidden.</source>
+        <translation>Alıştırma modu: puan gizli.</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 çarpı %2</translation>
+    </message>
+    <message>
+        <source>Right: %1 is %2.</source>
+        <translation>Doğru: %1 eşittir %2.</translation>
+    </message>
+    <message>
+        <source>Wrong: %1 is %2.</source>
+        <translation>Yanlış: %1 eşittir %2.</translation>
+    </message>
+    <message>
+        <source>Score: %1 right, %2 wrong, %3 total, %4 percent.</source>
+        <translation>Puan: %1 doğru, %2 yanlış, toplam %3, yüzde %4.</translation>
+    </message>
+    <message>
+        <source>The round is over.</source>
+        <translation>Tur bitti.</translation>
+    </message>
 </context>
 <context>
     <name>numbrook::frmWelcome</name>

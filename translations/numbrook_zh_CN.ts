@@ -300,6 +300,38 @@
         <source>Product</source>
         <translation>积</translation>
     </message>
+    <message>
+        <source>A new round: press Next Problem for its first problem.</source>
+        <translation>新的一轮：按“下一题”开始第一题。</translation>
+    </message>
+    <message>
+        <source>Test mode: the score is shown.</source>
+        <translation>测验模式：显示得分。</translation>
+    </message>
+    <message>
+        <source>Practice mode: the score is hidden.</source>
+        <translation>练习模式：隐藏得分。</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 乘 %2</translation>
+    </message>
+    <message>
+        <source>Right: %1 is %2.</source>
+        <translation>答对了：%1 等于 %2。</translation>
+    </message>
+    <message>
+        <source>Wrong: %1 is %2.</source>
+        <translation>答错了：%1 等于 %2。</translation>
+    </message>
+    <message>
+        <source>Score: %1 right, %2 wrong, %3 total, %4 percent.</source>
+        <translation>得分：答对 %1 题，答错 %2 题，共 %3 题，正确率百分之 %4。</translation>
+    </message>
+    <message>
+        <source>The round is over.</source>
+        <translation>这一轮结束了。</translation>
+    </message>
 </context>
 <context>
     <name>numbrook::frmWelcome</name>

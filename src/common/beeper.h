@@ -5,9 +5,9 @@
 namespace numbrook {
 
 // The wrong-answer beep through the sound system. On Linux it lives in a
-// module of its own (numbrook_beep) that is loaded at the first wrong answer,
-// so that a run does not load the sound libraries at start-up; Windows has a
-// system beep of its own (beeper_windows.cpp).
+// module of its own (numbrook_beep) that is loaded when the drill window
+// opens, so that a run does not load the sound libraries at start-up; Windows
+// has a system beep of its own (beeper_windows.cpp).
 class Beeper {
 public:
     virtual ~Beeper() = default;

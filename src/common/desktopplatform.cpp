@@ -34,14 +34,21 @@ float DesktopPlatform::nextRandom()
     return m_random.next();
 }
 
-void DesktopPlatform::beep()
+void DesktopPlatform::prepareBeep()
 {
-    // Most desktops keep the window system's bell silent, so the beep is a
-    // sound of the program's own; the bell stays for machines without audio.
+    // Loads the sound module, opens the audio output and reads the sound,
+    // which the first wrong answer would otherwise wait for.
     if (!m_beepTried) {
         m_beepTried = true;
         m_beep = loadBeeper();
     }
+}
+
+void DesktopPlatform::beep()
+{
+    // Most desktops keep the window system's bell silent, so the beep is a
+    // sound of the program's own; the bell stays for machines without audio.
+    prepareBeep();
     if (!m_beep || !m_beep->play())
         QApplication::beep();
 }

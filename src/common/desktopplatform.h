@@ -19,6 +19,7 @@ public:
     void reseedRandom(int seed) override;
     float nextRandom() override;
     void beep() override;
+    void prepareBeep() override;
     void showMessage(const std::string& title, const std::string& text) override;
     void openAddress(const std::string& address) override;
     [[noreturn]] void endProgram(int exitCode) override;
@@ -31,8 +32,8 @@ public:
 private:
     MixingRandom m_random;
     std::unique_ptr<SystemAccess> m_system;
-    // Made at the first beep, so that a run without a wrong answer never
-    // opens the sound system; null where there is no audio output.
+    // Made when the drill window opens, or at the first beep, never at
+    // start-up; null where there is no audio output.
     std::unique_ptr<Beeper> m_beep;
     bool m_beepTried = false;
 };

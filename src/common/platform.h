@@ -21,6 +21,10 @@ public:
     virtual float nextRandom() = 0;
 
     virtual void beep() = 0;
+    // Readies the beep before a wrong answer can need it, so that the first
+    // beep sounds as soon as the later ones. Where the beep needs no
+    // preparation there is nothing to do.
+    virtual void prepareBeep() {}
     // A modal message box with a single OK button.
     virtual void showMessage(const std::string& title, const std::string& text) = 0;
 

@@ -1,5 +1,6 @@
 #include "frmmultiply.h"
 
+#include "announcer.h"
 #include "appcontext.h"
 #include "clickablelabel.h"
 #include "colours.h"
@@ -176,6 +177,9 @@ void frmMultiply::formLoad()
     m_drill.Multiplicand = 1;
     hidePictures();
     showScore(false);
+    // Only here is a beep ever needed; readied now, the first one is on time.
+    m_context.platform.prepareBeep();
+    announce(this, problemText());
 }
 
 void frmMultiply::cmdNext_Click()
@@ -192,13 +196,19 @@ void frmMultiply::cmdNext_Click()
         m_drill.PickRandomMultiplicand();
     Label1->setText(formatted(m_drill.Multiplicand));
     Label2->setText(formatted(m_drill.Multiplier));
+    // The focus moves before the box empties: a screen reader that sees the
+    // text change first takes the box as focused already and never names it.
+    txtDiff->setFocus();
     txtAnswer->clear();
     txtDiff->clear();
-    txtDiff->setFocus();
     cmdCheck->setEnabled(true);
     cmdNext->setEnabled(false);
-    if (m_drill.TestMode == 1 && m_drill.TestCount == 12)
+    if (m_drill.TestMode == 1 && m_drill.TestCount == 12) {
         startOver(); // the round is over; the next press starts a new one
+        announce(this, tr("A new round: press Next Problem for its first problem."));
+        return;
+    }
+    announce(this, problemText());
 }
 
 void frmMultiply::cmdCheck_Click()
@@ -231,6 +241,7 @@ void frmMultiply::cmdCheck_Click()
     cmdCheck->setEnabled(false);
     Label18->show();
     txtAnswer->setEnabled(false);
+    announce(this, checkResultText(right));
 }
 
 void frmMultiply::cmdStartOver_Click()
@@ -272,6 +283,7 @@ void frmMultiply::Command1_Click()
     Option[1]->setChecked(true);
     m_drill.Multiplicand = 1;
     m_drill.TestMode = 1;
+    announce(this, tr("Test mode: the score is shown."));
 }
 
 void frmMultiply::Command2_Click()
@@ -279,6 +291,7 @@ void frmMultiply::Command2_Click()
     showScore(false);
     hidePictures();
     m_drill.TestMode = 0;
+    announce(this, tr("Practice mode: the score is hidden."));
 }
 
 void frmMultiply::tableOption_Click(int number)
@@ -309,6 +322,26 @@ void frmMultiply::mnuHelp_Click()
 void frmMultiply::mnuExit_Click()
 {
     m_context.windows.unload(QString::fromLatin1(windows::kMultiply));
+}
+
+QString frmMultiply::problemText() const
+{
+    return tr("%1 times %2").arg(Label1->text().trimmed(), Label2->text().trimmed());
+}
+
+QString frmMultiply::checkResultText(bool right) const
+{
+    const QString answer = txtAnswer->text().trimmed();
+    QString text = right ? tr("Right: %1 is %2.").arg(problemText(), answer)
+                         : tr("Wrong: %1 is %2.").arg(problemText(), answer);
+    if (m_drill.TestMode == 1) {
+        text += u' ' + tr("Score: %1 right, %2 wrong, %3 total, %4 percent.")
+                           .arg(Label14->text().trimmed(), Label15->text().trimmed(),
+                                Label16->text().trimmed(), Label17->text().trimmed());
+    }
+    if (m_drill.TestMode == 1 && m_drill.TestCount == 12)
+        text += u' ' + tr("The round is over.");
+    return text;
 }
 
 void frmMultiply::showScore(bool visible)

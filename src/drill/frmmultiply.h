@@ -81,6 +81,9 @@ private:
     void showScore(bool visible);
     void hidePictures();
     void showFace(QLabel* picture, bool right);
+    // What a screen reader is told of the problem on show and of a check.
+    QString problemText() const;
+    QString checkResultText(bool right) const;
 
     AppContext& m_context;
     Module1& m_drill;

@@ -1,5 +1,6 @@
 #include "frmabout.h"
 
+#include "announcer.h"
 #include "appcontext.h"
 #include "buildinfo.h"
 #include "colours.h"
@@ -83,6 +84,8 @@ void frmAbout::formLoad()
     for (QLabel* label : {lblTitle, lblVersion, lblDescription, lblDisclaimer})
         fitToCaption(label);
     setUpLinkLabel(m_context, lblLink, QStringLiteral("http://") + QString::fromUtf8(kMakerHost));
+    // The focus goes to OK; what the box says is told after it.
+    announce(this, readingOf({lblTitle, lblVersion, lblDescription, lblLink, lblDisclaimer}));
 }
 
 void frmAbout::cmdOK_Click()

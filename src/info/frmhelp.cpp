@@ -1,5 +1,6 @@
 #include "frmhelp.h"
 
+#include "announcer.h"
 #include "appcontext.h"
 #include "buildinfo.h"
 #include "colours.h"
@@ -51,6 +52,8 @@ void frmhelp::formLoad()
     setUpLinkLabel(m_context, lblLink,
                    QStringLiteral("http://%1%2").arg(QString::fromUtf8(kMakerHost),
                                                      QString::fromUtf8(kMakerProgramsPath)));
+    // Nothing here takes the focus, so a screen reader is told the help.
+    announce(this, readingOf({Label1, Label3, lblLink, Label4, Label5, Label6, Label7, Label8, Label9}));
 }
 
 } // namespace numbrook

@@ -1,5 +1,6 @@
 #include "frmhelp4.h"
 
+#include "announcer.h"
 #include "appcontext.h"
 #include "colours.h"
 #include "design.h"
@@ -31,6 +32,12 @@ frmHelp4::frmHelp4(AppContext& context)
     mnuExit = addMenuItem("mnuExit", tr("Exit"));
     onEvent(context, mnuExit, &QAction::triggered, this,
             [&context] { context.windows.unload(QString::fromLatin1(windows::kMultiplicationHelp)); });
+}
+
+void frmHelp4::formLoad()
+{
+    // Nothing here takes the focus, so a screen reader is told the help.
+    announce(this, readingOf({Label5, Label1, Label2, Label3, Label4}));
 }
 
 } // namespace numbrook

@@ -13,6 +13,8 @@ class frmHelp4 final : public ChildWindow {
 public:
     explicit frmHelp4(AppContext& context);
 
+    void formLoad() override;
+
     ClickableLabel* Label5;
     ClickableLabel* Label1;
     ClickableLabel* Label2;

@@ -49,6 +49,8 @@ void frmAgree::buildDesign()
     Label2->setWordWrap(false);
     setBackColour(Label2, systemColour(SystemColour::TitleBarText));
     Text1 = d.multiLineTextBox("Text1", {1200, 1440, 7095, 4695});
+    // A screen reader names the terms by the heading above them.
+    Text1->setAccessibleName(Label1->text());
     Option1 = d.option("Option1", tr("I accept terms of the  License."), {3480, 6360, 2655, 255}, false);
     Option2 = d.option("Option2", tr("I do not accept terms of the  License."), {3480, 6720, 3255, 255}, false);
     Command1 = d.button("Command1", tr("Next >"), {2640, 7200, 1815, 615});

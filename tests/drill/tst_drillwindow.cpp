@@ -4,6 +4,7 @@
 #include "programfixture.h"
 #include "windownames.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,6 +37,9 @@ private slots:
     void menuBarIsTheDrillWindowsWhileItIsActive();
     void aBrokenFacePictureEndsTheProgramWithAMessage_data();
     void aBrokenFacePictureEndsTheProgramWithAMessage();
+    void aScreenReaderIsToldWithoutAFocusMove_data();
+    void aScreenReaderIsToldWithoutAFocusMove();
+    void theBeepIsReadiedWhenTheWindowOpensNotAtStartUp();
 
 private:
     frmMultiply* window() const;
@@ -446,6 +450,80 @@ void TestDrillWindow::aBrokenFacePictureEndsTheProgramWithAMessage()
     const QString text = QString::fromStdString(fixture->platform.messages[0].text);
     QVERIFY2(text.contains(QStringLiteral("bsmile.bmp")) && text.contains(problem), qPrintable(text));
     QCOMPARE(fixture->platform.beeps, 0); // the handler stopped at the failure
+}
+
+// Steps: "7" chooses that table, "next", "right" and "wrong" check an
+// answer, "testme", "donttestme", and "round" answers a test round's twelve.
+void TestDrillWindow::aScreenReaderIsToldWithoutAFocusMove_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("told");
+
+    const QString score = QStringLiteral(" Score: 1 right, 0 wrong, 1 total, 100 percent.");
+    QTest::newRow("the problem on opening") << QStringList{} << "1 times 0";
+    QTest::newRow("the next problem") << QStringList{"7", "next"} << "7 times 1";
+    QTest::newRow("a right answer") << QStringList{"next", "right"} << "Right: 1 times 1 is 1.";
+    QTest::newRow("a wrong answer") << QStringList{"7", "next", "wrong"} << "Wrong: 7 times 1 is 7.";
+    QTest::newRow("test mode on") << QStringList{"testme"} << "Test mode: the score is shown.";
+    QTest::newRow("a check in test mode")
+        << QStringList{"testme", "next", "right"} << QString(QStringLiteral("Right: 1 times 1 is 1.") + score);
+    QTest::newRow("the end of a round")
+        << QStringList{"testme", "round"}
+        << "Right: 1 times 12 is 12. Score: 12 right, 0 wrong, 12 total, 100 percent. The round is over.";
+    QTest::newRow("the next press after a round")
+        << QStringList{"testme", "round", "next"} << "A new round: press Next Problem for its first problem.";
+    QTest::newRow("test mode off") << QStringList{"testme", "donttestme"} << "Practice mode: the score is hidden.";
+}
+
+void TestDrillWindow::aScreenReaderIsToldWithoutAFocusMove()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, told);
+    frmMultiply* w = window();
+    for (const QString& step : steps) {
+        if (step == u"next")
+            next();
+        else if (step == u"right")
+            check(rightAnswer());
+        else if (step == u"wrong")
+            check(QStringLiteral("-1"));
+        else if (step == u"testme")
+            click(w->Command1);
+        else if (step == u"donttestme")
+            click(w->Command2);
+        else if (step == u"round")
+            for (int i = 0; i < 12; ++i) {
+                next();
+                check(rightAnswer());
+            }
+        else
+            click(w->Option[step.toInt()]);
+    }
+    QWidget* focused = w->focusWidget();
+    QCoreApplication::processEvents(); // the notification appears once the handler is done
+
+    QList<QWidget*> notifications;
+    for (QWidget* child : w->findChildren<QWidget*>()) {
+        QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(child);
+        if (seen && seen->role() == QAccessible::Notification)
+            notifications.append(child);
+    }
+    QCOMPARE(notifications.size(), 1);
+    QWidget* notification = notifications.first();
+    QVERIFY(notification->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(notification)->text(QAccessible::Name), told);
+    // Unseen, and never in the way of the keyboard.
+    QVERIFY(notification->geometry().isEmpty());
+    QCOMPARE(notification->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(w->focusWidget(), focused);
+}
+
+void TestDrillWindow::theBeepIsReadiedWhenTheWindowOpensNotAtStartUp()
+{
+    QCOMPARE(fixture->platform.beepPreparations, 1);
+    ProgramFixture startedOnly;
+    startedOnly.start();
+    QCOMPARE(startedOnly.platform.beepPreparations, 0);
 }
 
 QTEST_MAIN(TestDrillWindow)

@@ -100,6 +100,7 @@ private slots:
     void agreementFieldDecidesWhetherTheTermsAreShown_data();
     void agreementFieldDecidesWhetherTheTermsAreShown();
     void termsWindowOpensAsDesigned();
+    void keyboardAloneGoesFromTheTermsToTheOptions();
     void acceptingRecordsItAndOpensTheMainWindow();
     void anythingButAcceptingEndsTheProgramAndKeepsTheFile_data();
     void anythingButAcceptingEndsTheProgramAndKeepsTheFile();
@@ -160,6 +161,20 @@ void TestTermsWindow::termsWindowOpensAsDesigned()
     QCOMPARE(agree->Command2->text(), "Cancel");
     QVERIFY(!agree->Command1->isDefault() && !agree->Command1->autoDefault());
     QCOMPARE(agree->focusWidget(), agree->Text1);
+}
+
+void TestTermsWindow::keyboardAloneGoesFromTheTermsToTheOptions()
+{
+    ProgramFixture fixture("no\r\n");
+    fixture.start();
+    frmAgree* agree = fixture.program->agreeWindow();
+    const QString terms = agree->Text1->toPlainText();
+    // A screen reader names the terms by their heading.
+    QCOMPARE(agree->Text1->accessibleName(), agree->Label1->text());
+
+    QTest::keyClick(agree->Text1, Qt::Key_Tab);
+    QCOMPARE(agree->focusWidget(), agree->Option1);
+    QCOMPARE(agree->Text1->toPlainText(), terms);
 }
 
 void TestTermsWindow::acceptingRecordsItAndOpensTheMainWindow()

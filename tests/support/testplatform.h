@@ -27,6 +27,7 @@ public:
     MixingRandom fallbackRandom{0x5eed};   // once the script runs out
     std::vector<int> reseeds;
     int beeps = 0;
+    int beepPreparations = 0;
     std::vector<Message> messages;
     std::vector<std::string> openedAddresses;
     bool ended = false;
@@ -42,6 +43,7 @@ public:
     void reseedRandom(int seed) override;
     float nextRandom() override;
     void beep() override { ++beeps; }
+    void prepareBeep() override { ++beepPreparations; }
     void showMessage(const std::string& title, const std::string& text) override;
     void openAddress(const std::string& address) override { openedAddresses.push_back(address); }
     [[noreturn]] void endProgram(int exitCode) override;

@@ -1,0 +1,111 @@
+// Wrong answers checked one after another on the real program with the
+// desktop's own platform, so the beep goes through the sound system: prints,
+// for each check, the monotonic clock at the "Check Answer" press and when the
+// big face has been painted. bench/beep.py hears the beeps on a null sink and
+// pairs them with these presses. Run by bench/beep.py, not by the test suite.
+
+#include "desktopplatform.h"
+#include "fonts.h"
+#include "frmmultiply.h"
+#include "mdiform.h"
+#include "module1.h"
+#include "program.h"
+#include "windownames.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace numbrook;
+
+namespace {
+
+long long nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Keeps the event loop running for a while, as between a child's presses.
+void idle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// Notes when a widget has been painted.
+class PaintWatch : public QObject {
+public:
+    bool painted = false;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const int checks = argc > 1 ? std::atoi(argv[1]) : 5;
+    // Milliseconds between one check's paint and the next problem.
+    const int pause = argc > 2 ? std::atoi(argv[2]) : 700;
+    QApplication app(argc, argv);
+    installFontSubstitutes();
+
+    // A program folder with the data files and the terms accepted; the beep
+    // module is found beside this program, as beside the real one.
+    QTemporaryDir folder;
+    const QDir bin(QCoreApplication::applicationDirPath());
+    for (const char* name : {"license.txt", "gsmile.bmp", "bsmile.bmp"})
+        QFile::copy(bin.filePath(QLatin1String(name)), folder.filePath(QLatin1String(name)));
+    QFile agreement(folder.filePath(QStringLiteral("agree.dat")));
+    if (!agreement.open(QIODevice::WriteOnly) || agreement.write("yes\r\n") != 5)
+        return 1;
+    agreement.close();
+
+    DesktopPlatform platform;
+    Program program(platform, folder.path());
+    program.start();
+    idle(300);
+
+    std::printf("open %lld\n", nowNs());
+    program.mainWindow()->mnuStart->trigger();
+    auto* window = program.context().windows.window<frmMultiply>(QString::fromLatin1(windows::kMultiply));
+    std::printf("opened %lld\n", nowNs());
+    idle(500);
+
+    PaintWatch watch;
+    window->Picture1[0]->installEventFilter(&watch);
+    for (int check = 1; check <= checks; ++check) {
+        window->cmdNext->click();
+        const Module1& drill = program.drill();
+        window->txtDiff->setText(QString::number(drill.Multiplicand * drill.Multiplier + 1));
+        idle(300);
+
+        watch.painted = false;
+        const long long pressed = nowNs();
+        window->cmdCheck->click();
+        while (!watch.painted)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        const long long painted = nowNs();
+        std::printf("check %d press %lld painted %lld\n", check, pressed, painted);
+        std::fflush(stdout);
+        idle(pause); // the beep is 180 ms long; the next one starts from silence
+    }
+    return 0;
+}
