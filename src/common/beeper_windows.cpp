@@ -3,14 +3,7 @@
 #ifdef _WIN32
 
 #include "beeper.h"
-
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "windowsapi.h"
 
 namespace numbrook {
 namespace {

@@ -5,14 +5,8 @@
 
 #include "registryaccess.h"
 #include "systemaccess.h"
+#include "windowsapi.h"
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
 #include <shellapi.h>
 
 #include <array>
