@@ -5,9 +5,5 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/deps.sh" qt6-l10n-tools
-languages=(ar de es fr it nl pl pt_BR tr zh_CN)
-ts=()
-for language in "${languages[@]}"; do
-    ts+=("$top/translations/numbrook_$language.ts")
-done
-/usr/lib/qt6/bin/lupdate -silent -no-obsolete -locations none "$top/src" -ts "${ts[@]}"
+# Every language the program ships has its file there (src/CMakeLists.txt names them).
+/usr/lib/qt6/bin/lupdate -silent -no-obsolete -locations none "$top/src" -ts "$top"/translations/numbrook_*.ts

@@ -69,9 +69,7 @@ QStringList placeholders(const QString& text)
 
 int accessKeys(const QString& text)
 {
-    return int(QRegularExpression(QStringLiteral("&[^&\\s]")).globalMatch(text).hasNext()
-                   ? text.count(QRegularExpression(QStringLiteral("&[^&\\s]")))
-                   : 0);
+    return int(text.count(QRegularExpression(QStringLiteral("&[^&\\s]"))));
 }
 
 // Texts that are data, not language: the program's and the maker's names,
