@@ -2,11 +2,12 @@
 # that scripts/build-qt-windows.sh builds once into its cache: that build's own
 # toolchain file, its prefix for the Windows libraries, and Debian's Qt for the
 # tools that run on this machine (moc, rcc, uic and the translation tools).
-execute_process(COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/../scripts/qt-windows-path.sh"
-                OUTPUT_VARIABLE NUMBROOK_QT_WINDOWS OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(NOT EXISTS "${NUMBROOK_QT_WINDOWS}/numbrook-complete")
-    message(FATAL_ERROR "Qt for Windows is not built yet in ${NUMBROOK_QT_WINDOWS}: "
-                        "run bash scripts/build-qt-windows.sh once (about an hour).")
+execute_process(COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/../scripts/qt-windows-path.sh" --ready
+                OUTPUT_VARIABLE NUMBROOK_QT_WINDOWS OUTPUT_STRIP_TRAILING_WHITESPACE
+                RESULT_VARIABLE not_ready)
+if(not_ready)
+    message(FATAL_ERROR "Qt for Windows is not built yet, or not with the current options, in "
+                        "${NUMBROOK_QT_WINDOWS}: run bash scripts/build-qt-windows.sh (about an hour).")
 endif()
 
 include("${NUMBROOK_QT_WINDOWS}/mingw64.cmake")

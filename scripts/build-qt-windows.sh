@@ -6,12 +6,14 @@
 #   bash scripts/build-qt-windows.sh      # prints the cache folder at the end
 #
 # The cache is ${NUMBROOK_QT_WINDOWS:-${XDG_CACHE_HOME:-~/.cache}/numbrook/qt6-mingw64}
-# (scripts/qt-windows-path.sh says the same); it is complete once it holds
-# the file numbrook-complete. Takes about an hour on two cores.
+# (scripts/qt-windows-path.sh says the same); it is ready once its file
+# numbrook-complete names the options of scripts/qt-windows-options.sh. A
+# cache built with other options is built afresh. Takes about an hour on two
+# cores.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-prefix=$(bash "$top/scripts/qt-windows-path.sh")
-if [ -f "$prefix/numbrook-complete" ]; then
+source "$top/scripts/qt-windows-options.sh"
+if prefix=$(bash "$top/scripts/qt-windows-path.sh" --ready); then
     echo "Qt for Windows is ready in $prefix"
     exit 0
 fi
@@ -25,10 +27,12 @@ upstream=${upstream#*:}
 work="$prefix.work"
 toolchain="$work/mingw64.cmake"
 start=$(date +%s)
-# A build that was stopped part way resumes where it stopped.
-if [ ! -f "$work/build/build.ninja" ]; then
+# A build that was stopped part way resumes where it stopped, if it was
+# started with the same options.
+if [ ! -f "$work/build/build.ninja" ] || ! grep -qxF "$(qt_windows_stamp)" "$work/options" 2>/dev/null; then
 rm -rf "$work" "$prefix"
 mkdir -p "$work/apt/lists/partial" "$work/src"
+qt_windows_stamp >"$work/options"
 
 # A private apt configuration with deb-src entries for the mirrors and suites
 # the machine's own sources name: the machine's configuration stays untouched.
@@ -75,36 +79,15 @@ echo "Source $(basename "$tarball"): SHA-256 matches the package"
 tar -xf "$tarball" -C "$work/src"
 source_dir=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d | head -n1)
 
-cat >"$toolchain" <<'EOF'
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-EOF
-
-# Gui, Widgets and Test with the windows platform; what the program does not
-# use is left out. Debian's tarball has no Wintab header (tabletevent off),
-# and with OpenGL off the windows plugin needs dynamicgl off as well.
+echo "$qt_windows_toolchain" >"$toolchain"
 cmake -S "$source_dir" -B "$work/build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
-    -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
-    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF \
-    -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_printsupport=OFF \
-    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_testlib=ON \
-    -DFEATURE_tabletevent=OFF
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" \
+    "${qt_windows_options[@]}"
 fi
 nice cmake --build "$work/build" --parallel "$(nproc)"
 cmake --install "$work/build"
 cp "$toolchain" "$prefix/mingw64.cmake"
 rm -rf "$work"
-echo "qt6-base $version, built in $(( ($(date +%s) - start) / 60 )) minutes" >"$prefix/numbrook-complete"
+printf 'qt6-base %s, built in %d minutes\n%s\n' "$version" $(( ($(date +%s) - start) / 60 )) \
+    "$(qt_windows_stamp)" >"$prefix/numbrook-complete"
 echo "Qt for Windows is ready in $prefix ($(du -sh "$prefix" | cut -f1))"

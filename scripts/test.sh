@@ -25,14 +25,13 @@ ctest --preset asan -j"$jobs"
 # tested under Wine, installer included. It needs Qt for Windows, which
 # scripts/build-qt-windows.sh builds once (about an hour); this script never
 # builds it, and says so at the end when the Windows tests are skipped.
-qt_windows=$(bash "$top/scripts/qt-windows-path.sh")
 windows_note=""
-if [ -f "$qt_windows/numbrook-complete" ]; then
+if qt_windows=$(bash "$top/scripts/qt-windows-path.sh" --ready); then
     cmake --preset windows
     cmake --build --preset windows -j"$jobs"
     ctest --preset windows -j"$jobs"
 else
-    windows_note="Windows tests skipped: Qt for Windows is not built in $qt_windows (build it once with: bash scripts/build-qt-windows.sh)"
+    windows_note="Windows tests skipped: Qt for Windows is not built, or not with the current options, in $qt_windows (build it once with: bash scripts/build-qt-windows.sh)"
 fi
 
 build="${NUMBROOK_BUILD_DIR:-$top/build}"
