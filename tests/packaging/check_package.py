@@ -37,6 +37,11 @@ for name in ("license.txt", "gsmile.bmp", "bsmile.bmp", "gsmile@2x.bmp", "bsmile
     check(os.path.isfile(os.path.join(app, name)), f"{name} sits beside the program")
 with open(os.path.join(app, "agree.dat"), "rb") as agreement:
     check(agreement.read().split(b"\r\n")[0] == b"no", "the installed agreement file holds no acceptance")
+# postinst writes the agreement file from the administrator's answer: were
+# it in the package's list of files, dpkg would put "no" back at each upgrade.
+listing = subprocess.run(["dpkg-deb", "--contents", deb], capture_output=True, text=True, check=True).stdout
+check(" ./usr/lib/numbrook/agree.dat\n" not in listing,
+      "the agreement file is the maintainer scripts', not in the package's list of files")
 
 for size in (48, 64, 128, 256, 512):
     icon = os.path.join(root, f"usr/share/icons/hicolor/{size}x{size}/apps/numbrook.png")

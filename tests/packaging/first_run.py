@@ -6,39 +6,12 @@ Run as root, it drops to the unprivileged user "nobody" (root could write
 anywhere); run as anyone else, the unpacked tree is already read-only.
 Usage: first_run.py OUT-DIR (as left by build-package.sh)"""
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "a11y"))
 from atspi_session import App, desktop, wait_for  # noqa: E402
-
-NOBODY = 65534
-
-
-def as_ordinary_user(out):
-    """Runs this test again as nobody, on copies that nobody can read wherever
-    the build tree lives: the unpacked package (still root's and read-only)
-    and these scripts."""
-    with tempfile.TemporaryDirectory(prefix="numbrook-user-") as scratch:
-        os.chmod(scratch, 0o755)
-        shutil.copytree(os.path.join(out, "root"), os.path.join(scratch, "out", "root"), symlinks=True)
-        for folder in ("packaging", "a11y"):
-            shutil.copytree(os.path.join(here, "..", folder), os.path.join(scratch, "tests", folder),
-                            ignore=shutil.ignore_patterns("__pycache__"))
-        home = os.path.join(scratch, "home")
-        os.mkdir(home, 0o700)
-        os.chown(home, NOBODY, NOBODY)
-        env = {"PATH": "/usr/bin:/bin", "HOME": home, "LANG": "C.UTF-8"}
-        result = subprocess.run(["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups",
-                                 sys.executable, os.path.join(scratch, "tests", "packaging", "first_run.py"),
-                                 os.path.join(scratch, "out")], env=env)
-        # The copy is read-only; make it removable again.
-        for folder, _, _ in os.walk(os.path.join(scratch, "out")):
-            os.chmod(folder, 0o755)
-        sys.exit(result.returncode)
+from ordinary_user import rerun_as_ordinary_user  # noqa: E402
 
 
 def user_agreement_files(home):
@@ -48,7 +21,7 @@ def user_agreement_files(home):
 def main():
     out = os.path.abspath(sys.argv[1])
     if os.geteuid() == 0:
-        as_ordinary_user(out)
+        rerun_as_ordinary_user(__file__, out, ["root"])
     root = os.path.join(out, "root")
     installed_agreement = os.path.join(root, "usr/lib/numbrook/agree.dat")
     assert not os.access(os.path.dirname(installed_agreement), os.W_OK), "the install prefix is writable"
