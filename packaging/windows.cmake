@@ -47,6 +47,39 @@ install(CODE "
                         COMMAND_ERROR_IS_FATAL ANY)
     endforeach()")
 
+# The Windows Installer package (MSI), for deployment to many computers at
+# once: "cmake --build --preset windows --target msi" writes
+# numbrook-VERSION-win64.msi with the same files as the NSIS installer
+# (msi.cmake makes it from numbrook.wxs.in with wixl, from msitools). What
+# the package does beyond copying files is in a library of its own, which
+# the package carries and the installer runs: it finds no runtime library
+# of the compiler beside it, so it has them built in.
+add_library(numbrook_installer_actions MODULE windows/installer-actions.cpp)
+set_target_properties(numbrook_installer_actions PROPERTIES PREFIX "" OUTPUT_NAME installer-actions)
+target_link_libraries(numbrook_installer_actions PRIVATE msi)
+target_link_options(numbrook_installer_actions PRIVATE -static -s)
+find_program(NUMBROOK_WIXL wixl)
+find_program(NUMBROOK_MSIBUILD msibuild)
+find_program(NUMBROOK_MSIINFO msiinfo)
+file(GENERATE OUTPUT msi-settings.cmake CONTENT "\
+set(NUMBROOK_BUILD_DIR \"${PROJECT_BINARY_DIR}\")
+set(NUMBROOK_VERSION \"${PROJECT_VERSION}\")
+set(NUMBROOK_MAKER_NAME \"${NUMBROOK_MAKER_NAME}\")
+set(NUMBROOK_DESCRIPTION \"${PROJECT_DESCRIPTION}\")
+set(NUMBROOK_URL \"https://${NUMBROOK_MAKER_HOST}\")
+set(NUMBROOK_ICON \"${PROJECT_SOURCE_DIR}/packaging/icons/numbrook.ico\")
+set(NUMBROOK_INSTALLER_ACTIONS \"$<TARGET_FILE:numbrook_installer_actions>\")
+set(NUMBROOK_WIXL \"${NUMBROOK_WIXL}\")
+set(NUMBROOK_MSIBUILD \"${NUMBROOK_MSIBUILD}\")
+set(NUMBROOK_MSIINFO \"${NUMBROOK_MSIINFO}\")
+")
+add_custom_target(msi
+    COMMAND ${CMAKE_COMMAND} -DSETTINGS=${CMAKE_CURRENT_BINARY_DIR}/msi-settings.cmake
+                             -P ${CMAKE_CURRENT_SOURCE_DIR}/msi.cmake
+    COMMENT "Making the Windows Installer package"
+    VERBATIM)
+add_dependencies(msi numbrook numbrook_installer_actions)
+
 set(CPACK_GENERATOR NSIS)
 # A 64-bit installer for a 64-bit program (makensis makes a 32-bit one unless told).
 set(CPACK_NSIS_DEFINES "Target amd64-unicode\n!include FileFunc.nsh")
@@ -66,7 +99,6 @@ set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_INSTALLED_ICON_NAME numbrook.exe)
 set(CPACK_NSIS_MUI_ICON "${PROJECT_SOURCE_DIR}/packaging/icons/numbrook.ico")
 set(CPACK_NSIS_MUI_UNIICON "${PROJECT_SOURCE_DIR}/packaging/icons/numbrook.ico")
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_STRIP_FILES ON)
 # The NSIS commands below reach the installer script as they are written.
 set(CPACK_VERBATIM_VARIABLES ON)
@@ -88,8 +120,7 @@ set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [=[
   acceptterms_done:
 ]=])
 # A running Numbrook holds its files open; rather than leave half the program
-# behind, the uninstaller then stops before it removes anything, and says why
-# (an install over an earlier one, which uninstalls that first, stops too).
+# behind, the uninstaller then stops before it removes anything, and says why.
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS [=[
   IfFileExists "$INSTDIR\numbrook.exe" 0 numbrook_closed
   ClearErrors
@@ -99,5 +130,33 @@ set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS [=[
     Abort
   FileClose $R0
   numbrook_closed:
+]=])
+# An install over an earlier one runs that one's uninstaller first (as
+# CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL would, but that one asks "Uninstall
+# failed." with a message box even in a silent install, which then waits for
+# ever): while Numbrook runs, the install stops before it changes anything.
+set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS [=[
+  ReadRegStr $R0 HKLM "Software\Microsoft\Windows\CurrentVersion\Uninstall\Numbrook" "UninstallString"
+  StrCmp $R0 "" earlier_removed
+  ; The uninstaller's path, without its quotes, and its folder.
+  StrCpy $R1 $R0 1
+  StrCmp $R1 '"' 0 +2
+    StrCpy $R0 $R0 "" 1
+  StrCpy $R1 $R0 1 -1
+  StrCmp $R1 '"' 0 +2
+    StrCpy $R0 $R0 -1
+  ${GetParent} $R0 $R1
+  IfFileExists $R0 0 earlier_removed
+  ClearErrors
+  ExecWait '"$R0" /S _?=$R1' $R2
+  IfErrors earlier_failed
+  StrCmp $R2 0 0 earlier_failed
+  Delete $R0
+  RMDir $R1
+  Goto earlier_removed
+  earlier_failed:
+    MessageBox MB_OK|MB_ICONSTOP "The installed Numbrook could not be removed: close it, then install again." /SD IDOK
+    Abort
+  earlier_removed:
 ]=])
 include(CPack)

@@ -12,46 +12,11 @@
 # Usage: installer-wine.sh INSTALLER [SCREENSHOT of the drill in test mode]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-top=$(cd "$here/../.." && pwd)
 installer=$(realpath "$1")
 screenshot=${2:+$(realpath -m "$2")}
 
-if [ -z "${NUMBROOK_OWN_DISPLAY:-}" ]; then
-    bash "$top/scripts/deps.sh" wine wine64 xvfb xauth openbox xdotool xclip imagemagick
-    exec env NUMBROOK_OWN_DISPLAY=1 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-        bash "$0" "$@"
-fi
+source "$here/wine-desktop.sh"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/numbrook-installer.XXXXXX")
-mkdir -p "$work/home"
-export WINEPREFIX="$work/prefix" HOME="$work/home" WINEARCH=win64 WINEDEBUG=-all
-export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
-# The installed program on its own: no search path of ours, the windows platform.
-unset WINEPATH QT_QPA_PLATFORM QT_QPA_FONTDIR QT_PLUGIN_PATH
-cleanup() {
-    wineserver -k >/dev/null 2>&1 || true
-    [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-started=$(date +%s)
-step() { echo "[$(( $(date +%s) - started ))s] $*"; }
-fail() {
-    echo "FAIL: $*" >&2
-    import -window root "$work/failure.png" 2>/dev/null && cp "$work/failure.png" "${screenshot%.png}-failure.png" 2>/dev/null
-    exit 1
-}
-# wait_for_window TITLE-PATTERN: the id of the first visible window so titled.
-wait_for_window() {
-    local id
-    for _ in $(seq 1 120); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [ -n "$id" ] && { echo "$id"; return; }
-        sleep 0.5
-    done
-    fail "no window titled like '$1'"
-}
-keys() { xdotool key --delay 80 "$@"; sleep 0.6; }
 # The drill's buttons are pressed by keyboard, in the drill's tab order:
 # after "Check Answer" the focus rests on "Start Over", and one step back
 # past the disabled controls is "Next Problem".
@@ -62,21 +27,10 @@ answer() {
     keys shift+Tab                  # back to Next Problem
 }
 
-openbox >/dev/null 2>&1 &
-wm=$!
-wine wineboot --init >/dev/null 2>&1
-wineserver -w
-step "fresh Wine prefix made"
-
-drive="$WINEPREFIX/drive_c"
-folder="$drive/Program Files/Numbrook"
 wine "$installer" /S >/dev/null 2>&1
 wineserver -w
 step "installed silently: $(du -sk "$folder" | cut -f1) KiB in Program Files/Numbrook"
-expected=(numbrook.exe Uninstall.exe agree.dat license.txt gsmile.bmp bsmile.bmp gsmile@2x.bmp bsmile@2x.bmp
-          Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll
-          platforms/qwindows.dll styles/qwindowsvistastyle.dll)
-for file in "${expected[@]}"; do
+for file in Uninstall.exe "${numbrook_files[@]}"; do
     [ -f "$folder/$file" ] || fail "the installer left out $file"
 done
 installed=$(cd "$folder" && find . -type f | sort)

@@ -32,3 +32,22 @@ add_test(NAME installer_wine
                  ${CMAKE_CURRENT_BINARY_DIR}/screenshot-windows-test-mode.png)
 set_tests_properties(installer_build PROPERTIES FIXTURES_SETUP numbrook_installer TIMEOUT 300)
 set_tests_properties(installer_wine PROPERTIES FIXTURES_REQUIRED numbrook_installer TIMEOUT 600)
+
+# Deployment as a school's administrator does it (deploy-wine.sh): the MSI,
+# upgraded from a lower version of the same package, and the NSIS installer,
+# each with the terms accepted for every user or not, and uninstalled, also
+# while the program runs.
+set(msi ${installer_dir}/numbrook-${PROJECT_VERSION}-win64.msi)
+math(EXPR earlier_major "${PROJECT_VERSION_MAJOR} - 1")
+set(earlier_msi ${installer_dir}/numbrook-${earlier_major}.9.0-win64.msi)
+set(make_msi ${CMAKE_COMMAND} -DSETTINGS=${PROJECT_BINARY_DIR}/packaging/msi-settings.cmake)
+add_test(NAME msi_build COMMAND ${make_msi} -DOUTPUT=${msi} -P ${PROJECT_SOURCE_DIR}/packaging/msi.cmake)
+add_test(NAME msi_build_earlier
+         COMMAND ${make_msi} -DVERSION=${earlier_major}.9.0 -DOUTPUT=${earlier_msi} -P ${PROJECT_SOURCE_DIR}/packaging/msi.cmake)
+set_tests_properties(msi_build msi_build_earlier PROPERTIES FIXTURES_SETUP numbrook_msi TIMEOUT 300)
+add_test(NAME msi_deploy_wine
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/deploy-wine.sh msi ${NUMBROOK_MAKER_NAME} ${msi} ${earlier_msi})
+add_test(NAME installer_deploy_wine
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/deploy-wine.sh nsis ${NUMBROOK_MAKER_NAME} ${installer})
+set_tests_properties(msi_deploy_wine PROPERTIES FIXTURES_REQUIRED numbrook_msi TIMEOUT 600)
+set_tests_properties(installer_deploy_wine PROPERTIES FIXTURES_REQUIRED numbrook_installer TIMEOUT 600)
