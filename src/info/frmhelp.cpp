@@ -33,7 +33,7 @@ frmhelp::frmhelp(AppContext& context)
     Designer d(this, sansSerif(12, true).toFont(), kWhite);
     Label1 = d.label("Label1", QString(), {720, 360, 7455, 255});
     Label3 = d.label("Label3", tr("3. Other software is available at:  "), {720, 960, 4215, 375});
-    lblLink = d.label("lblLink", QString(), {5040, 960, 4575, 375});
+    lblLink = d.link("lblLink", {5040, 960, 4575, 375});
     setBackColour(lblLink, systemColour(SystemColour::TitleBarText));
     Label4 = d.label("Label4", tr("4. This program was designed by Corvanel Associates"), {720, 1440, 8055, 375});
     Label5 = d.label("Label5", tr("5. Direct all questions to:"), {720, 2040, 5415, 255});
