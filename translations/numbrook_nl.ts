@@ -83,13 +83,6 @@
     </message>
 </context>
 <context>
-    <name>LinkLabel</name>
-    <message>
-        <source>Link</source>
-        <translation>Link</translation>
-    </message>
-</context>
-<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -331,6 +324,10 @@
     <message>
         <source>The round is over.</source>
         <translation>De ronde is voorbij.</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>keer</translation>
     </message>
 </context>
 <context>

@@ -83,13 +83,6 @@
     </message>
 </context>
 <context>
-    <name>LinkLabel</name>
-    <message>
-        <source>Link</source>
-        <translation>Bağlantı</translation>
-    </message>
-</context>
-<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -331,6 +324,10 @@
     <message>
         <source>The round is over.</source>
         <translation>Tur bitti.</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>çarpı</translation>
     </message>
 </context>
 <context>

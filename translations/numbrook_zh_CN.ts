@@ -83,13 +83,6 @@
     </message>
 </context>
 <context>
-    <name>LinkLabel</name>
-    <message>
-        <source>Link</source>
-        <translation>链接</translation>
-    </message>
-</context>
-<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -331,6 +324,10 @@
     <message>
         <source>The round is over.</source>
         <translation>这一轮结束了。</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>乘</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,7 @@ void frmMultiply::buildDesign()
     // What a screen reader says for controls that show a bare value.
     txtDiff->setAccessibleName(tr("Product"));
     txtAnswer->setAccessibleName(tr("Answer"));
+    Label6->setAccessibleName(tr("times"));
     Label1->setAccessibleDescription(tr("Multiplicand"));
     Label2->setAccessibleDescription(tr("Multiplier"));
     Label14->setAccessibleDescription(tr("Right"));
@@ -131,6 +132,7 @@ void frmMultiply::buildDesign()
 void frmMultiply::connectHandlers()
 {
     AppContext& c = m_context;
+    onEvent(c, txtDiff, &QLineEdit::returnPressed, this, [this] { txtDiff_Enter(); });
     onEvent(c, cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
     onEvent(c, cmdCheck, &QPushButton::clicked, this, [this] { cmdCheck_Click(); });
     onEvent(c, cmdStartOver, &QPushButton::clicked, this, [this] { cmdStartOver_Click(); });
@@ -179,7 +181,22 @@ void frmMultiply::formLoad()
     showScore(false);
     // Only here is a beep ever needed; readied now, the first one is on time.
     m_context.platform.prepareBeep();
-    announce(this, problemText());
+    // The window opens with the focus in the box, which tells the problem.
+    txtDiff->setAccessibleDescription(problemText());
+}
+
+// Enter in the product's box goes on with the drill: it checks the typed
+// answer, or brings the next problem when there is none to check. A box with
+// nothing typed is never judged by Enter: a second Enter after "Next Problem"
+// must not count an answer the child never gave.
+void frmMultiply::txtDiff_Enter()
+{
+    if (cmdCheck->isEnabled()) {
+        if (!txtDiff->text().trimmed().isEmpty())
+            cmdCheck->click();
+    } else if (cmdNext->isEnabled()) {
+        cmdNext->click();
+    }
 }
 
 void frmMultiply::cmdNext_Click()
@@ -196,19 +213,18 @@ void frmMultiply::cmdNext_Click()
         m_drill.PickRandomMultiplicand();
     Label1->setText(formatted(m_drill.Multiplicand));
     Label2->setText(formatted(m_drill.Multiplier));
+    const bool roundOver = m_drill.TestMode == 1 && m_drill.TestCount == 12;
+    // The box tells a screen reader the new problem as the focus lands on it.
     // The focus moves before the box empties: a screen reader that sees the
     // text change first takes the box as focused already and never names it.
-    txtDiff->setFocus();
+    focusAndSay(txtDiff, roundOver ? tr("A new round: press Next Problem for its first problem.")
+                                   : problemText());
     txtAnswer->clear();
     txtDiff->clear();
     cmdCheck->setEnabled(true);
     cmdNext->setEnabled(false);
-    if (m_drill.TestMode == 1 && m_drill.TestCount == 12) {
+    if (roundOver)
         startOver(); // the round is over; the next press starts a new one
-        announce(this, tr("A new round: press Next Problem for its first problem."));
-        return;
-    }
-    announce(this, problemText());
 }
 
 void frmMultiply::cmdCheck_Click()
@@ -238,15 +254,19 @@ void frmMultiply::cmdCheck_Click()
     Label16->setText(formatted(static_cast<double>(m_drill.TotalCount)));
     Label17->setText(formatted(m_drill.PercentRight));
     cmdNext->setEnabled(true);
+    // On to "Next Problem", which tells a screen reader the result as the
+    // focus lands: Enter or Space there brings the next problem, and no
+    // second press of the same key can reach "Start Over" and wipe a round.
+    focusAndSay(cmdNext, checkResultText(right));
     cmdCheck->setEnabled(false);
     Label18->show();
     txtAnswer->setEnabled(false);
-    announce(this, checkResultText(right));
 }
 
 void frmMultiply::cmdStartOver_Click()
 {
     startOver();
+    txtDiff->setAccessibleDescription(QString()); // the problem is blank
 }
 
 void frmMultiply::startOver()
@@ -257,6 +277,7 @@ void frmMultiply::startOver()
     Label18->hide();
     m_drill.Multiplier = 0;
     m_drill.TestCount = 0;
+    cmdNext->setAccessibleDescription(QString()); // its result is gone with the score
 }
 
 // Clears the four score values, blanks the problem, the score and both text
@@ -283,7 +304,11 @@ void frmMultiply::Command1_Click()
     Option[1]->setChecked(true);
     m_drill.Multiplicand = 1;
     m_drill.TestMode = 1;
-    announce(this, tr("Test mode: the score is shown."));
+    // The problem, its result and the other mode are gone.
+    txtDiff->setAccessibleDescription(QString());
+    cmdNext->setAccessibleDescription(QString());
+    Command2->setAccessibleDescription(QString());
+    focusAndSay(Command1, tr("Test mode: the score is shown."));
 }
 
 void frmMultiply::Command2_Click()
@@ -291,8 +316,10 @@ void frmMultiply::Command2_Click()
     showScore(false);
     hidePictures();
     m_drill.TestMode = 0;
-    announce(this, tr("Practice mode: the score is hidden."));
+    Command1->setAccessibleDescription(QString());
+    focusAndSay(Command2, tr("Practice mode: the score is hidden."));
 }
+
 
 void frmMultiply::tableOption_Click(int number)
 {

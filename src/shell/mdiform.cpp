@@ -65,10 +65,8 @@ void MDIForm::formLoad()
 {
     m_context.applicationTitle = QString::fromLatin1(kProgramName);
     m_context.windows.load(QString::fromLatin1(windows::kWelcome));
-    if (auto* welcome = m_context.windows.window<frmWelcome>(QString::fromLatin1(windows::kWelcome))) {
-        welcome->Label2->setText(VersionText());
-        fitToCaption(welcome->Label2);
-    }
+    if (auto* welcome = m_context.windows.window<frmWelcome>(QString::fromLatin1(windows::kWelcome)))
+        welcome->setVersionText(VersionText());
 }
 
 void MDIForm::followActiveChild()
