@@ -48,8 +48,9 @@ LinkLabel::LinkLabel(QWidget* parent) : ClickableLabel(QString(), parent)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(linkFor), true);
     Q_UNUSED(factoryInstalled);
-    // Reached by Tab, not taken by a click: a click opens the address.
-    setFocusPolicy(Qt::TabFocus);
+    // Strong focus: where the desktop lets Tab reach only the controls that
+    // also take a click's focus, a link of tab focus alone is passed over.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void LinkLabel::keyPressEvent(QKeyEvent* event)
