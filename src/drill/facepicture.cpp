@@ -1,6 +1,7 @@
 #include "facepicture.h"
 
 #include "handler.h"
+#include "translations.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -56,7 +57,8 @@ QString bitmapProblem(const QByteArray& data)
 
 [[noreturn]] void fail(const QString& path, const QString& problem)
 {
-    throw Failure(QCoreApplication::translate("FacePicture", "Cannot show the picture \"%1\": %2.").arg(path, problem));
+    throw Failure(QCoreApplication::translate("FacePicture", "Cannot show the picture \"%1\": %2.")
+                      .arg(isolated(path), problem));
 }
 
 QPixmap readPicture(const QString& path)

@@ -3,6 +3,7 @@
 #include "agreement.h"
 #include "appcontext.h"
 #include "handler.h"
+#include "translations.h"
 
 #include <QDir>
 #include <QCoreApplication>
@@ -21,7 +22,7 @@ constexpr char kAcceptance[] = "yes\r\n";
 [[noreturn]] void failToRead(const QString& path, const QString& problem)
 {
     throw Failure(QCoreApplication::translate("AgreementStore", "Cannot read the file \"%1\": %2.")
-                      .arg(QDir::toNativeSeparators(path), problem));
+                      .arg(isolated(QDir::toNativeSeparators(path)), problem));
 }
 
 // A terms text is a page or two. A file a thousand times that size is not
@@ -53,7 +54,7 @@ QByteArray readWhole(const QString& path, qint64 maxBytes)
     openForReading(file);
     if (file.size() > maxBytes)
         failToRead(path, QCoreApplication::translate("AgreementStore", "the file is too large (%1 bytes) to be the terms text")
-                             .arg(file.size()));
+                             .arg(isolated(QString::number(file.size()))));
     QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
         failToRead(path, QCoreApplication::translate("AgreementStore", "the file is not readable (%1)").arg(file.errorString()));
@@ -154,8 +155,8 @@ void AgreementStore::recordAcceptance() const
             return;
     }
     throw Failure(QCoreApplication::translate("AgreementStore", "Cannot record the acceptance of the terms. \"%1\": %2. \"%3\": %4.")
-                      .arg(QDir::toNativeSeparators(m_agreementFile), besideProgram,
-                           QDir::toNativeSeparators(userFile.isEmpty() ? m_userDataDir : userFile),
+                      .arg(isolated(QDir::toNativeSeparators(m_agreementFile)), besideProgram,
+                           isolated(QDir::toNativeSeparators(userFile.isEmpty() ? m_userDataDir : userFile)),
                            inUserFolder));
 }
 

@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -138,6 +139,8 @@ private slots:
     void arabicMirrorsEveryWindow();
     void onlyThePointIsADecimalPoint_data();
     void onlyThePointIsADecimalPoint();
+    void rightToLeftMessagesShowPathsWhole_data();
+    void rightToLeftMessagesShowPathsWhole();
 
 private:
     void checkWindow(const QWidget* window, const ProgramFixture& fixture);
@@ -365,6 +368,50 @@ void TestTranslations::onlyThePointIsADecimalPoint()
     QTest::mouseClick(drill->cmdCheck, Qt::LeftButton);
     QLocale::setDefault(QLocale::c());
     QCOMPARE(fixture.platform.beeps, right ? 0 : 1);
+}
+
+void TestTranslations::rightToLeftMessagesShowPathsWhole_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("the terms text missing") << "license.txt";
+    QTest::newRow("a face picture missing") << "bsmile.bmp";
+}
+
+// Under Arabic a message that names a file shows the file's path whole, left
+// to right, as one run inside the right-to-left sentence.
+void TestTranslations::rightToLeftMessagesShowPathsWhole()
+{
+    QFETCH(QString, file);
+    const LanguageScope arabic(QStringLiteral("ar"));
+    ProgramFixture fixture(file == u"license.txt" ? "no\r\n" : "yes\r\n");
+    fixture.removeFile(file);
+    fixture.start();
+    if (file != u"license.txt") {
+        auto* drill = fixture.playTestRound({});
+        QVERIFY(drill);
+        QTest::mouseClick(drill->cmdNext, Qt::LeftButton);
+        QTest::mouseClick(drill->cmdCheck, Qt::LeftButton);
+    }
+    QCOMPARE(fixture.platform.messages.size(), std::size_t{1});
+    const QString message = QString::fromStdString(fixture.platform.messages[0].text);
+    const QString path = fixture.path(file);
+    const qsizetype at = message.indexOf(QDir::toNativeSeparators(path)) >= 0
+        ? message.indexOf(QDir::toNativeSeparators(path)) : message.indexOf(path);
+    QVERIFY2(at > 0, qPrintable(message));
+
+    // As a right-to-left window lays the message out: the path is one run of
+    // glyphs, drawn left to right.
+    QTextLayout layout(message, QGuiApplication::font());
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine().setLineWidth(1 << 20);
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns(int(at), int(path.size()));
+    QVERIFY2(runs.size() == 1 && !runs[0].isRightToLeft(),
+             qPrintable(QStringLiteral("%1 runs, the first right to left: %2; in \"%3\"")
+                            .arg(runs.size()).arg(!runs.isEmpty() && runs[0].isRightToLeft()).arg(message)));
 }
 
 QTEST_MAIN(TestTranslations)
