@@ -17,6 +17,7 @@ constexpr char16_t kPopDirectionalIsolate = u'\u2069';
 
 // Qt lays a window out right to left when the program's translation says so;
 // each translation answers this with "LTR" or "RTL".
+//: "LTR" for a language written left to right, "RTL" for one written right to left.
 [[maybe_unused]] constexpr char kLayoutDirection[] = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
 bool install(const QString& catalogue, const QString& language)

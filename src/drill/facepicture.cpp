@@ -57,6 +57,7 @@ QString bitmapProblem(const QByteArray& data)
 
 [[noreturn]] void fail(const QString& path, const QString& problem)
 {
+    //: %1 is the picture file's path, %2 what went wrong (one of the texts below).
     throw Failure(QCoreApplication::translate("FacePicture", "Cannot show the picture \"%1\": %2.")
                       .arg(isolated(path), problem));
 }
