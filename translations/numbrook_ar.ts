@@ -7,7 +7,7 @@
         <location filename="../src/shell/agreementstore.cpp" line="+27"/>
         <source>Cannot read the file &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 what went wrong (one of the texts below).</extracomment>
-        <translation>تعذّرت قراءة الملف &quot;%1&quot;: %2.</translation>
+        <translation>تعذّرت قراءة الملف «%1»: %2.</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -63,7 +63,7 @@
         <location line="+5"/>
         <source>Cannot record the acceptance of the terms. &quot;%1&quot;: %2. &quot;%3&quot;: %4.</source>
         <extracomment>%1 and %3 are the paths of the two places tried, %2 and %4 what went wrong at each.</extracomment>
-        <translation>تعذّر حفظ الموافقة على الشروط. &quot;%1&quot;: %2. &quot;%3&quot;: %4.</translation>
+        <translation>تعذّر حفظ الموافقة على الشروط. «%1»: %2. «%3»: %4.</translation>
     </message>
 </context>
 <context>
@@ -84,7 +84,7 @@
         <location line="+12"/>
         <source>Cannot show the picture &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the picture file&apos;s path, %2 what went wrong (one of the texts below).</extracomment>
-        <translation>تعذّر عرض الصورة &quot;%1&quot;: %2.</translation>
+        <translation>تعذّر عرض الصورة «%1»: %2.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -138,7 +138,7 @@
         <location filename="../src/info/sysinfo.h" line="+19"/>
         <source>System Information Is Unavailable At This Time</source>
         <extracomment>Message when the system information viewer cannot be started.</extracomment>
-        <translation>معلومات النظام غير متاحة حاليًا</translation>
+        <translation>معلومات النظام غير متاحة حاليًا.</translation>
     </message>
 </context>
 <context>
@@ -265,7 +265,7 @@
         <location line="+3"/>
         <source>3. Use the Check Answer button to see the correct answer and update your score.</source>
         <extracomment>&quot;Check Answer&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
-        <translation>3. اضغط زر «تحقق من الإجابة» لترى الإجابة الصحيحة وتُحدَّث نتيجتك.</translation>
+        <translation>3. اضغط زر «تحقق من الإجابة» لترى الحل وتُحدَّث نتيجتك.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -278,7 +278,7 @@
         <source>Exit</source>
         <comment>close this window</comment>
         <extracomment>Menu item that closes this window only; the program goes on.</extracomment>
-        <translation>خروج</translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
@@ -298,7 +298,7 @@
         <source>Exit</source>
         <comment>close this window</comment>
         <extracomment>Menu item that closes this window only; the program goes on.</extracomment>
-        <translation>خروج</translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -325,7 +325,7 @@
         <location line="+76"/>
         <source>Answer</source>
         <extracomment>Caption of the box that shows the correct product after a check (the child types into the Product box, not here): a word such as &quot;Solution&quot; or &quot;Correct answer&quot;.</extracomment>
-        <translation>الإجابة</translation>
+        <translation>الحل</translation>
     </message>
     <message>
         <location line="-60"/>
@@ -367,7 +367,7 @@
         <location line="-51"/>
         <source>Select Mode</source>
         <extracomment>Title of the choice of the order of the problems: &quot;Sequential&quot; or &quot;Random&quot;.</extracomment>
-        <translation>اختر الطريقة</translation>
+        <translation>اختر الترتيب</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -551,7 +551,7 @@
     <message>
         <location line="+3"/>
         <source>4. This program was designed by Corvanel Associates</source>
-        <translation>4. صمّمت هذا البرنامجَ شركة Corvanel Associates</translation>
+        <translation>4. صمّمت هذا البرنامجَ شركة Corvanel Associates.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -564,7 +564,7 @@
         <source>Exit</source>
         <comment>close this window</comment>
         <extracomment>Menu item that closes this window only; the program goes on.</extracomment>
-        <translation>خروج</translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 </TS>

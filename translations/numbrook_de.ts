@@ -7,7 +7,7 @@
         <location filename="../src/shell/agreementstore.cpp" line="+27"/>
         <source>Cannot read the file &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 what went wrong (one of the texts below).</extracomment>
-        <translation>Die Datei &quot;%1&quot; kann nicht gelesen werden: %2.</translation>
+        <translation>Die Datei „%1“ kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -36,7 +36,7 @@
         <source>the file is too large (%1 bytes) to be the terms text</source>
         <extracomment>%1 is the file&apos;s size in bytes, always more than a million.</extracomment>
         <translation>
-            <numerusform>die Datei ist zu groß (%1 Bytes) für den Lizenztext</numerusform>
+            <numerusform>die Datei ist zu groß (%1 Byte) für den Lizenztext</numerusform>
             <numerusform>die Datei ist zu groß (%1 Bytes) für den Lizenztext</numerusform>
         </translation>
     </message>
@@ -59,7 +59,7 @@
         <location line="+5"/>
         <source>Cannot record the acceptance of the terms. &quot;%1&quot;: %2. &quot;%3&quot;: %4.</source>
         <extracomment>%1 and %3 are the paths of the two places tried, %2 and %4 what went wrong at each.</extracomment>
-        <translation>Die Zustimmung zur Lizenz kann nicht gespeichert werden. &quot;%1&quot;: %2. &quot;%3&quot;: %4.</translation>
+        <translation>Die Zustimmung zur Lizenz kann nicht gespeichert werden. „%1“: %2. „%3“: %4.</translation>
     </message>
 </context>
 <context>
@@ -80,7 +80,7 @@
         <location line="+12"/>
         <source>Cannot show the picture &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the picture file&apos;s path, %2 what went wrong (one of the texts below).</extracomment>
-        <translation>Das Bild &quot;%1&quot; kann nicht angezeigt werden: %2.</translation>
+        <translation>Das Bild „%1“ kann nicht angezeigt werden: %2.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -239,7 +239,7 @@
         <location filename="../src/info/frmhelp4.cpp" line="+21"/>
         <source>Help 4 Multiplication</source>
         <extracomment>Window title: join the number and the name as in the title &quot;Help 1 -- General Information&quot; of the other help window.</extracomment>
-        <translation>Hilfe 4: Einmaleins</translation>
+        <translation>Hilfe 4 – Einmaleins</translation>
     </message>
     <message>
         <location line="+3"/>

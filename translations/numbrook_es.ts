@@ -7,7 +7,7 @@
         <location filename="../src/shell/agreementstore.cpp" line="+27"/>
         <source>Cannot read the file &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 what went wrong (one of the texts below).</extracomment>
-        <translation>No se puede leer el archivo &quot;%1&quot;: %2.</translation>
+        <translation>No se puede leer el archivo «%1»: %2.</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -36,7 +36,7 @@
         <source>the file is too large (%1 bytes) to be the terms text</source>
         <extracomment>%1 is the file&apos;s size in bytes, always more than a million.</extracomment>
         <translation>
-            <numerusform>el archivo es demasiado grande (%1 bytes) para ser el texto de la licencia</numerusform>
+            <numerusform>el archivo es demasiado grande (%1 byte) para ser el texto de la licencia</numerusform>
             <numerusform>el archivo es demasiado grande (%1 bytes) para ser el texto de la licencia</numerusform>
         </translation>
     </message>
@@ -59,7 +59,7 @@
         <location line="+5"/>
         <source>Cannot record the acceptance of the terms. &quot;%1&quot;: %2. &quot;%3&quot;: %4.</source>
         <extracomment>%1 and %3 are the paths of the two places tried, %2 and %4 what went wrong at each.</extracomment>
-        <translation>No se puede guardar la aceptación de la licencia. &quot;%1&quot;: %2. &quot;%3&quot;: %4.</translation>
+        <translation>No se puede guardar la aceptación de la licencia. «%1»: %2. «%3»: %4.</translation>
     </message>
 </context>
 <context>
@@ -80,7 +80,7 @@
         <location line="+12"/>
         <source>Cannot show the picture &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the picture file&apos;s path, %2 what went wrong (one of the texts below).</extracomment>
-        <translation>No se puede mostrar la imagen &quot;%1&quot;: %2.</translation>
+        <translation>No se puede mostrar la imagen «%1»: %2.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -239,7 +239,7 @@
         <location filename="../src/info/frmhelp4.cpp" line="+21"/>
         <source>Help 4 Multiplication</source>
         <extracomment>Window title: join the number and the name as in the title &quot;Help 1 -- General Information&quot; of the other help window.</extracomment>
-        <translation>Ayuda 4: Multiplicación</translation>
+        <translation>Ayuda 4 – Multiplicación</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -261,7 +261,7 @@
         <location line="+3"/>
         <source>3. Use the Check Answer button to see the correct answer and update your score.</source>
         <extracomment>&quot;Check Answer&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
-        <translation>3. Pulsa «Comprobar» para ver la respuesta correcta y actualizar tus puntos.</translation>
+        <translation>3. Pulsa «Comprobar» para ver la solución y actualizar tus puntos.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -531,7 +531,7 @@
     <message>
         <location line="+3"/>
         <source>4. This program was designed by Corvanel Associates</source>
-        <translation>4. Este programa lo ha diseñado Corvanel Associates</translation>
+        <translation>4. Este programa lo ha diseñado Corvanel Associates.</translation>
     </message>
     <message>
         <location line="+2"/>

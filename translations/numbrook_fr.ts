@@ -7,7 +7,7 @@
         <location filename="../src/shell/agreementstore.cpp" line="+27"/>
         <source>Cannot read the file &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 what went wrong (one of the texts below).</extracomment>
-        <translation>Impossible de lire le fichier &quot;%1&quot;&#xa0;: %2.</translation>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -36,7 +36,7 @@
         <source>the file is too large (%1 bytes) to be the terms text</source>
         <extracomment>%1 is the file&apos;s size in bytes, always more than a million.</extracomment>
         <translation>
-            <numerusform>le fichier est trop volumineux (%1&#xa0;octets) pour être le texte de la licence</numerusform>
+            <numerusform>le fichier est trop volumineux (%1&#xa0;octet) pour être le texte de la licence</numerusform>
             <numerusform>le fichier est trop volumineux (%1&#xa0;octets) pour être le texte de la licence</numerusform>
         </translation>
     </message>
@@ -59,7 +59,7 @@
         <location line="+5"/>
         <source>Cannot record the acceptance of the terms. &quot;%1&quot;: %2. &quot;%3&quot;: %4.</source>
         <extracomment>%1 and %3 are the paths of the two places tried, %2 and %4 what went wrong at each.</extracomment>
-        <translation>Impossible d&apos;enregistrer l&apos;acceptation de la licence. &quot;%1&quot;&#xa0;: %2. &quot;%3&quot;&#xa0;: %4.</translation>
+        <translation>Impossible d&apos;enregistrer l&apos;acceptation de la licence. «&#xa0;%1&#xa0;»&#xa0;: %2. «&#xa0;%3&#xa0;»&#xa0;: %4.</translation>
     </message>
 </context>
 <context>
@@ -80,7 +80,7 @@
         <location line="+12"/>
         <source>Cannot show the picture &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the picture file&apos;s path, %2 what went wrong (one of the texts below).</extracomment>
-        <translation>Impossible d&apos;afficher l&apos;image &quot;%1&quot;&#xa0;: %2.</translation>
+        <translation>Impossible d&apos;afficher l&apos;image «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -261,7 +261,7 @@
         <location line="+3"/>
         <source>3. Use the Check Answer button to see the correct answer and update your score.</source>
         <extracomment>&quot;Check Answer&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
-        <translation>3. Clique sur «&#xa0;Vérifier&#xa0;» pour voir la bonne réponse et mettre ton score à jour.</translation>
+        <translation>3. Clique sur «&#xa0;Vérifier&#xa0;» pour voir la solution et mettre ton score à jour.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -357,7 +357,7 @@
         <location line="+54"/>
         <source>Percent</source>
         <extracomment>Score caption before the percentage of right answers (the number is shown without &quot;%&quot;): a noun, such as &quot;Percentage&quot;.</extracomment>
-        <translation>Réussite</translation>
+        <translation>% réussite</translation>
     </message>
     <message>
         <location line="-51"/>
@@ -399,7 +399,7 @@
         <location line="+3"/>
         <source>Don&apos;t Test Me</source>
         <extracomment>Button that ends the test and goes back to practice, the score hidden; the counterpart of &quot;Test Me&quot; beside it.</extracomment>
-        <translation>Fin du test</translation>
+        <translation>Ne me teste plus</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -423,17 +423,17 @@
         <location line="+88"/>
         <source>A new round: press Next Problem for its first problem.</source>
         <extracomment>Spoken. &quot;Next Problem&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
-        <translation>Nouvelle manche : appuie sur « Calcul suivant » pour le premier calcul.</translation>
+        <translation>Nouvelle manche&#xa0;: appuie sur «&#xa0;Calcul suivant&#xa0;» pour le premier calcul.</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Test mode: the score is shown.</source>
-        <translation>Mode test : le score est affiché.</translation>
+        <translation>Mode test&#xa0;: le score est affiché.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Practice mode: the score is hidden.</source>
-        <translation>Mode entraînement : le score est caché.</translation>
+        <translation>Mode entraînement&#xa0;: le score est caché.</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -445,13 +445,13 @@
         <location line="+7"/>
         <source>Right: %1 is %2.</source>
         <extracomment>Spoken after a right answer: %1 is the problem (&quot;6 times 7&quot;), %2 its product.</extracomment>
-        <translation>Juste : %1 font %2.</translation>
+        <translation>Juste&#xa0;: %1 font %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wrong: %1 is %2.</source>
         <extracomment>Spoken after a wrong answer: %1 is the problem (&quot;6 times 7&quot;), %2 its product.</extracomment>
-        <translation>Faux : %1 font %2.</translation>
+        <translation>Faux&#xa0;: %1 font %2.</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
@@ -531,13 +531,13 @@
     <message>
         <location line="+3"/>
         <source>4. This program was designed by Corvanel Associates</source>
-        <translation>4. Ce logiciel a été conçu par Corvanel Associates</translation>
+        <translation>4. Ce logiciel a été conçu par Corvanel Associates.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>5. Direct all questions to:</source>
         <extracomment>The maker&apos;s name and postal address follow under it.</extracomment>
-        <translation>5. Pour toute question, écrire à&#xa0;:</translation>
+        <translation>5. Pour toute question, écris à&#xa0;:</translation>
     </message>
     <message>
         <location line="+7"/>

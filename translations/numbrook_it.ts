@@ -7,7 +7,7 @@
         <location filename="../src/shell/agreementstore.cpp" line="+27"/>
         <source>Cannot read the file &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 what went wrong (one of the texts below).</extracomment>
-        <translation>Impossibile leggere il file &quot;%1&quot;: %2.</translation>
+        <translation>Impossibile leggere il file «%1»: %2.</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -59,7 +59,7 @@
         <location line="+5"/>
         <source>Cannot record the acceptance of the terms. &quot;%1&quot;: %2. &quot;%3&quot;: %4.</source>
         <extracomment>%1 and %3 are the paths of the two places tried, %2 and %4 what went wrong at each.</extracomment>
-        <translation>Impossibile registrare l&apos;accettazione della licenza. &quot;%1&quot;: %2. &quot;%3&quot;: %4.</translation>
+        <translation>Impossibile registrare l&apos;accettazione della licenza. «%1»: %2. «%3»: %4.</translation>
     </message>
 </context>
 <context>
@@ -80,7 +80,7 @@
         <location line="+12"/>
         <source>Cannot show the picture &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the picture file&apos;s path, %2 what went wrong (one of the texts below).</extracomment>
-        <translation>Impossibile mostrare l&apos;immagine &quot;%1&quot;: %2.</translation>
+        <translation>Impossibile mostrare l&apos;immagine «%1»: %2.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -239,7 +239,7 @@
         <location filename="../src/info/frmhelp4.cpp" line="+21"/>
         <source>Help 4 Multiplication</source>
         <extracomment>Window title: join the number and the name as in the title &quot;Help 1 -- General Information&quot; of the other help window.</extracomment>
-        <translation>Aiuto 4: Moltiplicazione</translation>
+        <translation>Aiuto 4 – Moltiplicazione</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -301,14 +301,14 @@
         <location line="+90"/>
         <source>Multiplicand</source>
         <extracomment>The first factor of the problem, the number of the chosen table. The caption stands left of that number, in the row above the times sign: the school word for a factor, or &quot;1st number&quot;.</extracomment>
-        <translation>1° fattore</translation>
+        <translation>1º fattore</translation>
     </message>
     <message>
         <location line="-86"/>
         <location line="+87"/>
         <source>Multiplier</source>
         <extracomment>The second factor of the problem. The caption stands just before the times sign and that number (&quot;Multiplier X 7&quot;): the school word for a factor, or &quot;2nd number&quot;.</extracomment>
-        <translation>2° fattore</translation>
+        <translation>2º fattore</translation>
     </message>
     <message>
         <location line="-82"/>
@@ -357,7 +357,7 @@
         <location line="+54"/>
         <source>Percent</source>
         <extracomment>Score caption before the percentage of right answers (the number is shown without &quot;%&quot;): a noun, such as &quot;Percentage&quot;.</extracomment>
-        <translation>Per cento</translation>
+        <translation>% giuste</translation>
     </message>
     <message>
         <location line="-51"/>
@@ -531,7 +531,7 @@
     <message>
         <location line="+3"/>
         <source>4. This program was designed by Corvanel Associates</source>
-        <translation>4. Questo programma è stato ideato da Corvanel Associates</translation>
+        <translation>4. Questo programma è stato ideato da Corvanel Associates.</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -7,7 +7,7 @@
         <location filename="../src/shell/agreementstore.cpp" line="+27"/>
         <source>Cannot read the file &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 what went wrong (one of the texts below).</extracomment>
-        <translation>Kan het bestand &quot;%1&quot; niet lezen: %2.</translation>
+        <translation>Kan het bestand ‘%1’ niet lezen: %2.</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -36,7 +36,7 @@
         <source>the file is too large (%1 bytes) to be the terms text</source>
         <extracomment>%1 is the file&apos;s size in bytes, always more than a million.</extracomment>
         <translation>
-            <numerusform>het bestand is te groot (%1 bytes) voor de tekst van de voorwaarden</numerusform>
+            <numerusform>het bestand is te groot (%1 byte) voor de tekst van de voorwaarden</numerusform>
             <numerusform>het bestand is te groot (%1 bytes) voor de tekst van de voorwaarden</numerusform>
         </translation>
     </message>
@@ -59,7 +59,7 @@
         <location line="+5"/>
         <source>Cannot record the acceptance of the terms. &quot;%1&quot;: %2. &quot;%3&quot;: %4.</source>
         <extracomment>%1 and %3 are the paths of the two places tried, %2 and %4 what went wrong at each.</extracomment>
-        <translation>Kan niet vastleggen dat de voorwaarden zijn geaccepteerd. &quot;%1&quot;: %2. &quot;%3&quot;: %4.</translation>
+        <translation>Kan niet vastleggen dat de voorwaarden zijn geaccepteerd. ‘%1’: %2. ‘%3’: %4.</translation>
     </message>
 </context>
 <context>
@@ -80,7 +80,7 @@
         <location line="+12"/>
         <source>Cannot show the picture &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the picture file&apos;s path, %2 what went wrong (one of the texts below).</extracomment>
-        <translation>Kan de afbeelding &quot;%1&quot; niet tonen: %2.</translation>
+        <translation>Kan de afbeelding ‘%1’ niet tonen: %2.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -134,7 +134,7 @@
         <location filename="../src/info/sysinfo.h" line="+19"/>
         <source>System Information Is Unavailable At This Time</source>
         <extracomment>Message when the system information viewer cannot be started.</extracomment>
-        <translation>Systeeminformatie is op dit moment niet beschikbaar</translation>
+        <translation>Systeeminformatie is op dit moment niet beschikbaar.</translation>
     </message>
 </context>
 <context>
@@ -239,7 +239,7 @@
         <location filename="../src/info/frmhelp4.cpp" line="+21"/>
         <source>Help 4 Multiplication</source>
         <extracomment>Window title: join the number and the name as in the title &quot;Help 1 -- General Information&quot; of the other help window.</extracomment>
-        <translation>Help 4 Keersommen</translation>
+        <translation>Help 4 – Keersommen</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -255,19 +255,19 @@
         <location line="+4"/>
         <source>2. Put the answer in the Product box.</source>
         <extracomment>&quot;Product&quot; is the caption of the box the child types the product into: quote it as the box is captioned. &quot;The answer&quot; is what the child works out, not the box called &quot;Answer&quot;.</extracomment>
-        <translation>2. Typ je antwoord in het vak Uitkomst.</translation>
+        <translation>2. Typ je antwoord in het vak ‘Uitkomst’.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>3. Use the Check Answer button to see the correct answer and update your score.</source>
         <extracomment>&quot;Check Answer&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
-        <translation>3. Klik op de knop Nakijken: je ziet het goede antwoord en je score wordt bijgewerkt.</translation>
+        <translation>3. Klik op de knop ‘Nakijken’: je ziet de oplossing en je score wordt bijgewerkt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>4. Use the Start Over button to clear your score and reset the system.</source>
         <extracomment>&quot;Start Over&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
-        <translation>4. Klik op de knop Opnieuw om je score te wissen en helemaal opnieuw te beginnen.</translation>
+        <translation>4. Klik op de knop ‘Opnieuw’ om je score te wissen en helemaal opnieuw te beginnen.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -301,14 +301,14 @@
         <location line="+90"/>
         <source>Multiplicand</source>
         <extracomment>The first factor of the problem, the number of the chosen table. The caption stands left of that number, in the row above the times sign: the school word for a factor, or &quot;1st number&quot;.</extracomment>
-        <translation>Getal</translation>
+        <translation>1e getal</translation>
     </message>
     <message>
         <location line="-86"/>
         <location line="+87"/>
         <source>Multiplier</source>
         <extracomment>The second factor of the problem. The caption stands just before the times sign and that number (&quot;Multiplier X 7&quot;): the school word for a factor, or &quot;2nd number&quot;.</extracomment>
-        <translation>Keer</translation>
+        <translation>2e getal</translation>
     </message>
     <message>
         <location line="-82"/>
@@ -321,7 +321,7 @@
         <location line="+76"/>
         <source>Answer</source>
         <extracomment>Caption of the box that shows the correct product after a check (the child types into the Product box, not here): a word such as &quot;Solution&quot; or &quot;Correct answer&quot;.</extracomment>
-        <translation>Antwoord</translation>
+        <translation>Oplossing</translation>
     </message>
     <message>
         <location line="-60"/>
@@ -520,7 +520,7 @@
         <location filename="../src/info/frmhelp.cpp" line="+30"/>
         <source>Help 1 -- General Information</source>
         <extracomment>Window title: join the number and the name as in the title &quot;Help 4 Multiplication&quot; of the other help window.</extracomment>
-        <translation>Help 1 -- Algemene informatie</translation>
+        <translation>Help 1 – Algemene informatie</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -531,7 +531,7 @@
     <message>
         <location line="+3"/>
         <source>4. This program was designed by Corvanel Associates</source>
-        <translation>4. Dit programma is gemaakt door Corvanel Associates</translation>
+        <translation>4. Dit programma is gemaakt door Corvanel Associates.</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -7,7 +7,7 @@
         <location filename="../src/shell/agreementstore.cpp" line="+27"/>
         <source>Cannot read the file &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 what went wrong (one of the texts below).</extracomment>
-        <translation>Nie można odczytać pliku &quot;%1&quot;: %2.</translation>
+        <translation>Nie można odczytać pliku „%1”: %2.</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -36,9 +36,9 @@
         <source>the file is too large (%1 bytes) to be the terms text</source>
         <extracomment>%1 is the file&apos;s size in bytes, always more than a million.</extracomment>
         <translation>
-            <numerusform>plik jest za duży (bajtów: %1) jak na treść warunków licencji</numerusform>
-            <numerusform>plik jest za duży (bajtów: %1) jak na treść warunków licencji</numerusform>
-            <numerusform>plik jest za duży (bajtów: %1) jak na treść warunków licencji</numerusform>
+            <numerusform>plik jest za duży (%1 bajt) jak na treść warunków licencji</numerusform>
+            <numerusform>plik jest za duży (%1 bajty) jak na treść warunków licencji</numerusform>
+            <numerusform>plik jest za duży (%1 bajtów) jak na treść warunków licencji</numerusform>
         </translation>
     </message>
     <message>
@@ -60,7 +60,7 @@
         <location line="+5"/>
         <source>Cannot record the acceptance of the terms. &quot;%1&quot;: %2. &quot;%3&quot;: %4.</source>
         <extracomment>%1 and %3 are the paths of the two places tried, %2 and %4 what went wrong at each.</extracomment>
-        <translation>Nie można zapisać akceptacji warunków licencji. &quot;%1&quot;: %2. &quot;%3&quot;: %4.</translation>
+        <translation>Nie można zapisać akceptacji warunków licencji. „%1”: %2. „%3”: %4.</translation>
     </message>
 </context>
 <context>
@@ -81,7 +81,7 @@
         <location line="+12"/>
         <source>Cannot show the picture &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the picture file&apos;s path, %2 what went wrong (one of the texts below).</extracomment>
-        <translation>Nie można wyświetlić obrazka &quot;%1&quot;: %2.</translation>
+        <translation>Nie można wyświetlić obrazka „%1”: %2.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -135,7 +135,7 @@
         <location filename="../src/info/sysinfo.h" line="+19"/>
         <source>System Information Is Unavailable At This Time</source>
         <extracomment>Message when the system information viewer cannot be started.</extracomment>
-        <translation>Informacje o systemie są teraz niedostępne</translation>
+        <translation>Informacje o systemie są teraz niedostępne.</translation>
     </message>
 </context>
 <context>
@@ -240,7 +240,7 @@
         <location filename="../src/info/frmhelp4.cpp" line="+21"/>
         <source>Help 4 Multiplication</source>
         <extracomment>Window title: join the number and the name as in the title &quot;Help 1 -- General Information&quot; of the other help window.</extracomment>
-        <translation>Pomoc 4 Mnożenie</translation>
+        <translation>Pomoc 4 – Mnożenie</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -256,19 +256,19 @@
         <location line="+4"/>
         <source>2. Put the answer in the Product box.</source>
         <extracomment>&quot;Product&quot; is the caption of the box the child types the product into: quote it as the box is captioned. &quot;The answer&quot; is what the child works out, not the box called &quot;Answer&quot;.</extracomment>
-        <translation>2. Wpisz odpowiedź w polu Iloczyn.</translation>
+        <translation>2. Wpisz odpowiedź w polu „Iloczyn”.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>3. Use the Check Answer button to see the correct answer and update your score.</source>
         <extracomment>&quot;Check Answer&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
-        <translation>3. Kliknij przycisk Sprawdź, aby zobaczyć poprawną odpowiedź i uaktualnić swój wynik.</translation>
+        <translation>3. Kliknij przycisk „Sprawdź”, aby zobaczyć poprawne rozwiązanie i uaktualnić swój wynik.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>4. Use the Start Over button to clear your score and reset the system.</source>
         <extracomment>&quot;Start Over&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
-        <translation>4. Kliknij przycisk Od nowa, aby wyzerować swój wynik i zacząć wszystko od początku.</translation>
+        <translation>4. Kliknij przycisk „Od nowa”, aby wyzerować swój wynik i zacząć wszystko od początku.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -302,14 +302,14 @@
         <location line="+90"/>
         <source>Multiplicand</source>
         <extracomment>The first factor of the problem, the number of the chosen table. The caption stands left of that number, in the row above the times sign: the school word for a factor, or &quot;1st number&quot;.</extracomment>
-        <translation>Mnożna</translation>
+        <translation>1. czynnik</translation>
     </message>
     <message>
         <location line="-86"/>
         <location line="+87"/>
         <source>Multiplier</source>
         <extracomment>The second factor of the problem. The caption stands just before the times sign and that number (&quot;Multiplier X 7&quot;): the school word for a factor, or &quot;2nd number&quot;.</extracomment>
-        <translation>Mnożnik</translation>
+        <translation>2. czynnik</translation>
     </message>
     <message>
         <location line="-82"/>
@@ -322,7 +322,7 @@
         <location line="+76"/>
         <source>Answer</source>
         <extracomment>Caption of the box that shows the correct product after a check (the child types into the Product box, not here): a word such as &quot;Solution&quot; or &quot;Correct answer&quot;.</extracomment>
-        <translation>Odpowiedź</translation>
+        <translation>Rozwiązanie</translation>
     </message>
     <message>
         <location line="-60"/>
@@ -525,7 +525,7 @@
         <location filename="../src/info/frmhelp.cpp" line="+30"/>
         <source>Help 1 -- General Information</source>
         <extracomment>Window title: join the number and the name as in the title &quot;Help 4 Multiplication&quot; of the other help window.</extracomment>
-        <translation>Pomoc 1 -- Informacje ogólne</translation>
+        <translation>Pomoc 1 – Informacje ogólne</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -536,7 +536,7 @@
     <message>
         <location line="+3"/>
         <source>4. This program was designed by Corvanel Associates</source>
-        <translation>4. Ten program stworzyła firma Corvanel Associates</translation>
+        <translation>4. Ten program stworzyła firma Corvanel Associates.</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -7,7 +7,7 @@
         <location filename="../src/shell/agreementstore.cpp" line="+27"/>
         <source>Cannot read the file &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 what went wrong (one of the texts below).</extracomment>
-        <translation>Não foi possível ler o arquivo &quot;%1&quot;: %2.</translation>
+        <translation>Não foi possível ler o arquivo “%1”: %2.</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -36,7 +36,7 @@
         <source>the file is too large (%1 bytes) to be the terms text</source>
         <extracomment>%1 is the file&apos;s size in bytes, always more than a million.</extracomment>
         <translation>
-            <numerusform>o arquivo é grande demais (%1 bytes) para ser o texto dos termos</numerusform>
+            <numerusform>o arquivo é grande demais (%1 byte) para ser o texto dos termos</numerusform>
             <numerusform>o arquivo é grande demais (%1 bytes) para ser o texto dos termos</numerusform>
         </translation>
     </message>
@@ -59,7 +59,7 @@
         <location line="+5"/>
         <source>Cannot record the acceptance of the terms. &quot;%1&quot;: %2. &quot;%3&quot;: %4.</source>
         <extracomment>%1 and %3 are the paths of the two places tried, %2 and %4 what went wrong at each.</extracomment>
-        <translation>Não foi possível registrar a aceitação dos termos. &quot;%1&quot;: %2. &quot;%3&quot;: %4.</translation>
+        <translation>Não foi possível registrar a aceitação dos termos. “%1”: %2. “%3”: %4.</translation>
     </message>
 </context>
 <context>
@@ -80,7 +80,7 @@
         <location line="+12"/>
         <source>Cannot show the picture &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the picture file&apos;s path, %2 what went wrong (one of the texts below).</extracomment>
-        <translation>Não foi possível mostrar a imagem &quot;%1&quot;: %2.</translation>
+        <translation>Não foi possível mostrar a imagem “%1”: %2.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -134,7 +134,7 @@
         <location filename="../src/info/sysinfo.h" line="+19"/>
         <source>System Information Is Unavailable At This Time</source>
         <extracomment>Message when the system information viewer cannot be started.</extracomment>
-        <translation>As informações do sistema não estão disponíveis no momento</translation>
+        <translation>As informações do sistema não estão disponíveis no momento.</translation>
     </message>
 </context>
 <context>
@@ -239,7 +239,7 @@
         <location filename="../src/info/frmhelp4.cpp" line="+21"/>
         <source>Help 4 Multiplication</source>
         <extracomment>Window title: join the number and the name as in the title &quot;Help 1 -- General Information&quot; of the other help window.</extracomment>
-        <translation>Ajuda 4 Multiplicação</translation>
+        <translation>Ajuda 4 – Multiplicação</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -255,26 +255,26 @@
         <location line="+4"/>
         <source>2. Put the answer in the Product box.</source>
         <extracomment>&quot;Product&quot; is the caption of the box the child types the product into: quote it as the box is captioned. &quot;The answer&quot; is what the child works out, not the box called &quot;Answer&quot;.</extracomment>
-        <translation>2. Digite a resposta na caixa Produto.</translation>
+        <translation>2. Digite o resultado na caixa “Produto”.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>3. Use the Check Answer button to see the correct answer and update your score.</source>
         <extracomment>&quot;Check Answer&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
-        <translation>3. Clique no botão Conferir para ver a resposta certa e atualizar o seu placar.</translation>
+        <translation>3. Clique no botão “Conferir” para ver a solução e atualizar o seu placar.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>4. Use the Start Over button to clear your score and reset the system.</source>
         <extracomment>&quot;Start Over&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
-        <translation>4. Clique no botão Recomeçar para zerar o seu placar e começar tudo de novo.</translation>
+        <translation>4. Clique no botão “Recomeçar” para zerar o seu placar e começar tudo de novo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Exit</source>
         <comment>close this window</comment>
         <extracomment>Menu item that closes this window only; the program goes on.</extracomment>
-        <translation>Sair</translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -294,7 +294,7 @@
         <source>Exit</source>
         <comment>close this window</comment>
         <extracomment>Menu item that closes this window only; the program goes on.</extracomment>
-        <translation>Sair</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -321,7 +321,7 @@
         <location line="+76"/>
         <source>Answer</source>
         <extracomment>Caption of the box that shows the correct product after a check (the child types into the Product box, not here): a word such as &quot;Solution&quot; or &quot;Correct answer&quot;.</extracomment>
-        <translation>Resposta</translation>
+        <translation>Solução</translation>
     </message>
     <message>
         <location line="-60"/>
@@ -357,7 +357,7 @@
         <location line="+54"/>
         <source>Percent</source>
         <extracomment>Score caption before the percentage of right answers (the number is shown without &quot;%&quot;): a noun, such as &quot;Percentage&quot;.</extracomment>
-        <translation>Por cento</translation>
+        <translation>Percentual</translation>
     </message>
     <message>
         <location line="-51"/>
@@ -520,7 +520,7 @@
         <location filename="../src/info/frmhelp.cpp" line="+30"/>
         <source>Help 1 -- General Information</source>
         <extracomment>Window title: join the number and the name as in the title &quot;Help 4 Multiplication&quot; of the other help window.</extracomment>
-        <translation>Ajuda 1 -- Informações gerais</translation>
+        <translation>Ajuda 1 – Informações gerais</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -531,7 +531,7 @@
     <message>
         <location line="+3"/>
         <source>4. This program was designed by Corvanel Associates</source>
-        <translation>4. Este programa foi criado pela Corvanel Associates</translation>
+        <translation>4. Este programa foi criado pela Corvanel Associates.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -544,7 +544,7 @@
         <source>Exit</source>
         <comment>close this window</comment>
         <extracomment>Menu item that closes this window only; the program goes on.</extracomment>
-        <translation>Sair</translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 </TS>

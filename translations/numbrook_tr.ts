@@ -7,7 +7,7 @@
         <location filename="../src/shell/agreementstore.cpp" line="+27"/>
         <source>Cannot read the file &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 what went wrong (one of the texts below).</extracomment>
-        <translation>&quot;%1&quot; dosyası okunamıyor: %2.</translation>
+        <translation>“%1” dosyası okunamıyor: %2.</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -58,7 +58,7 @@
         <location line="+5"/>
         <source>Cannot record the acceptance of the terms. &quot;%1&quot;: %2. &quot;%3&quot;: %4.</source>
         <extracomment>%1 and %3 are the paths of the two places tried, %2 and %4 what went wrong at each.</extracomment>
-        <translation>Koşulların kabul edildiği kaydedilemiyor. &quot;%1&quot;: %2. &quot;%3&quot;: %4.</translation>
+        <translation>Koşulların kabul edildiği kaydedilemiyor. “%1”: %2. “%3”: %4.</translation>
     </message>
 </context>
 <context>
@@ -79,7 +79,7 @@
         <location line="+12"/>
         <source>Cannot show the picture &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the picture file&apos;s path, %2 what went wrong (one of the texts below).</extracomment>
-        <translation>&quot;%1&quot; resmi gösterilemiyor: %2.</translation>
+        <translation>“%1” resmi gösterilemiyor: %2.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -133,7 +133,7 @@
         <location filename="../src/info/sysinfo.h" line="+19"/>
         <source>System Information Is Unavailable At This Time</source>
         <extracomment>Message when the system information viewer cannot be started.</extracomment>
-        <translation>Sistem bilgisi şu anda kullanılamıyor</translation>
+        <translation>Sistem bilgisi şu anda kullanılamıyor.</translation>
     </message>
 </context>
 <context>
@@ -238,7 +238,7 @@
         <location filename="../src/info/frmhelp4.cpp" line="+21"/>
         <source>Help 4 Multiplication</source>
         <extracomment>Window title: join the number and the name as in the title &quot;Help 1 -- General Information&quot; of the other help window.</extracomment>
-        <translation>Yardım 4 Çarpma</translation>
+        <translation>Yardım 4 – Çarpma</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -254,19 +254,19 @@
         <location line="+4"/>
         <source>2. Put the answer in the Product box.</source>
         <extracomment>&quot;Product&quot; is the caption of the box the child types the product into: quote it as the box is captioned. &quot;The answer&quot; is what the child works out, not the box called &quot;Answer&quot;.</extracomment>
-        <translation>2. Cevabını Çarpım kutusuna yaz.</translation>
+        <translation>2. Cevabını “Çarpım” kutusuna yaz.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>3. Use the Check Answer button to see the correct answer and update your score.</source>
         <extracomment>&quot;Check Answer&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
-        <translation>3. Doğru cevabı görmek ve puanını güncellemek için Kontrol Et düğmesine bas.</translation>
+        <translation>3. Doğru cevabı görmek ve puanını güncellemek için “Kontrol Et” düğmesine bas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>4. Use the Start Over button to clear your score and reset the system.</source>
         <extracomment>&quot;Start Over&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
-        <translation>4. Puanını silip her şeye yeniden başlamak için Baştan Başla düğmesine bas.</translation>
+        <translation>4. Puanını silip her şeye yeniden başlamak için “Baştan Başla” düğmesine bas.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -300,14 +300,14 @@
         <location line="+90"/>
         <source>Multiplicand</source>
         <extracomment>The first factor of the problem, the number of the chosen table. The caption stands left of that number, in the row above the times sign: the school word for a factor, or &quot;1st number&quot;.</extracomment>
-        <translation>Çarpılan</translation>
+        <translation>1. çarpan</translation>
     </message>
     <message>
         <location line="-86"/>
         <location line="+87"/>
         <source>Multiplier</source>
         <extracomment>The second factor of the problem. The caption stands just before the times sign and that number (&quot;Multiplier X 7&quot;): the school word for a factor, or &quot;2nd number&quot;.</extracomment>
-        <translation>Çarpan</translation>
+        <translation>2. çarpan</translation>
     </message>
     <message>
         <location line="-82"/>
@@ -320,7 +320,7 @@
         <location line="+76"/>
         <source>Answer</source>
         <extracomment>Caption of the box that shows the correct product after a check (the child types into the Product box, not here): a word such as &quot;Solution&quot; or &quot;Correct answer&quot;.</extracomment>
-        <translation>Cevap</translation>
+        <translation>Doğrusu</translation>
     </message>
     <message>
         <location line="-60"/>
@@ -422,7 +422,7 @@
         <location line="+88"/>
         <source>A new round: press Next Problem for its first problem.</source>
         <extracomment>Spoken. &quot;Next Problem&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
-        <translation>Yeni bir tur: ilk soru için “Sonraki Soru”ya bas.</translation>
+        <translation>Yeni bir tur: ilk soru için “Sonraki Soru” düğmesine bas.</translation>
     </message>
     <message>
         <location line="+78"/>
@@ -515,7 +515,7 @@
         <location filename="../src/info/frmhelp.cpp" line="+30"/>
         <source>Help 1 -- General Information</source>
         <extracomment>Window title: join the number and the name as in the title &quot;Help 4 Multiplication&quot; of the other help window.</extracomment>
-        <translation>Yardım 1 -- Genel Bilgiler</translation>
+        <translation>Yardım 1 – Genel Bilgiler</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -526,7 +526,7 @@
     <message>
         <location line="+3"/>
         <source>4. This program was designed by Corvanel Associates</source>
-        <translation>4. Bu program Corvanel Associates tarafından tasarlandı</translation>
+        <translation>4. Bu program Corvanel Associates tarafından tasarlandı.</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -133,7 +133,7 @@
         <location filename="../src/info/sysinfo.h" line="+19"/>
         <source>System Information Is Unavailable At This Time</source>
         <extracomment>Message when the system information viewer cannot be started.</extracomment>
-        <translation>暂时无法查看系统信息</translation>
+        <translation>暂时无法查看系统信息。</translation>
     </message>
 </context>
 <context>
@@ -254,7 +254,7 @@
         <location line="+4"/>
         <source>2. Put the answer in the Product box.</source>
         <extracomment>&quot;Product&quot; is the caption of the box the child types the product into: quote it as the box is captioned. &quot;The answer&quot; is what the child works out, not the box called &quot;Answer&quot;.</extracomment>
-        <translation>2. 把答案填在“积”框里。</translation>
+        <translation>2. 把你的答案填在“积”框里。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -273,7 +273,7 @@
         <source>Exit</source>
         <comment>close this window</comment>
         <extracomment>Menu item that closes this window only; the program goes on.</extracomment>
-        <translation>退出</translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -293,21 +293,21 @@
         <source>Exit</source>
         <comment>close this window</comment>
         <extracomment>Menu item that closes this window only; the program goes on.</extracomment>
-        <translation>退出</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+90"/>
         <source>Multiplicand</source>
         <extracomment>The first factor of the problem, the number of the chosen table. The caption stands left of that number, in the row above the times sign: the school word for a factor, or &quot;1st number&quot;.</extracomment>
-        <translation>被乘数</translation>
+        <translation>第一个乘数</translation>
     </message>
     <message>
         <location line="-86"/>
         <location line="+87"/>
         <source>Multiplier</source>
         <extracomment>The second factor of the problem. The caption stands just before the times sign and that number (&quot;Multiplier X 7&quot;): the school word for a factor, or &quot;2nd number&quot;.</extracomment>
-        <translation>乘数</translation>
+        <translation>第二个乘数</translation>
     </message>
     <message>
         <location line="-82"/>
@@ -320,7 +320,7 @@
         <location line="+76"/>
         <source>Answer</source>
         <extracomment>Caption of the box that shows the correct product after a check (the child types into the Product box, not here): a word such as &quot;Solution&quot; or &quot;Correct answer&quot;.</extracomment>
-        <translation>答案</translation>
+        <translation>正确答案</translation>
     </message>
     <message>
         <location line="-60"/>
@@ -362,7 +362,7 @@
         <location line="-51"/>
         <source>Select Mode</source>
         <extracomment>Title of the choice of the order of the problems: &quot;Sequential&quot; or &quot;Random&quot;.</extracomment>
-        <translation>出题方式</translation>
+        <translation>选择出题顺序</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -526,7 +526,7 @@
     <message>
         <location line="+3"/>
         <source>4. This program was designed by Corvanel Associates</source>
-        <translation>4. 本程序由 Corvanel Associates 设计</translation>
+        <translation>4. 本程序由 Corvanel Associates 设计。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -539,7 +539,7 @@
         <source>Exit</source>
         <comment>close this window</comment>
         <extracomment>Menu item that closes this window only; the program goes on.</extracomment>
-        <translation>退出</translation>
+        <translation>关闭</translation>
     </message>
 </context>
 </TS>
