@@ -564,6 +564,10 @@ void TestTranslations::punctuationIsSpacedAlike()
                 const QChar mark = opening ? translated[i - 1] : translated[i];
                 if (!opening && !spaced.contains(mark))
                     continue;
+                // A colon inside a web address or a time ("http://", "10:30") is no punctuation.
+                const bool ending = i + 1 == translated.size() || translated[i + 1].isSpace();
+                if (!opening && mark != QChar(0x00bb) && !ending)
+                    continue;
                 const QChar beside = opening ? translated[i] : translated[i - 1];
                 const QString where = language + QStringLiteral(" \"") + translated + u'"';
                 QVERIFY2(beside != u' ', qPrintable(where + QStringLiteral(": an ordinary blank beside ") + mark));
