@@ -58,6 +58,7 @@ frmAbout::frmAbout(AppContext& context)
     setTextColour(lblDisclaimer, kBlack);
     cmdOK = d.button("cmdOK", tr("OK"), {4245, 2880, 1467, 345});
     cmdOK->setDefault(true);
+    //: Button that starts the system's information viewer; "&" marks the access key.
     cmdSysInfo = d.button("cmdSysInfo", tr("&System Info..."), {4260, 3315, 1452, 345});
 
     setTabOrder(cmdOK, cmdSysInfo);

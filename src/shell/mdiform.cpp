@@ -29,7 +29,8 @@ MDIForm::MDIForm(AppContext& context) : m_context(context)
     mnuHelp = addMenuItem("mnuHelp", tr("Help"));
     mnuStart = addMenuItem("mnuStart", tr("Start"));
     mnuAbourt = addMenuItem("mnuAbourt", tr("About"));
-    mnuExit = addMenuItem("mnuExit", tr("Exit"));
+    //: Menu item that ends the program.
+    mnuExit = addMenuItem("mnuExit", tr("Exit", "quit the program"));
 
     WindowManager& manager = m_context.windows;
     onEvent(context, mnuHelp, &QAction::triggered, this,
