@@ -147,40 +147,55 @@ def listening(child):
     child.step("next menu item", ("Right",), "Start.")
     child.step("next menu item", ("Right",), "About.")
     child.step("About", ("Return",), "OK push button", "notification Numbrook Version 2.0.0")
+    child.step("back to the link", ("shift+Tab",), "http://", "link")
+    child.step("to OK", ("Tab",), "OK push button")
     child.step("to System Info", ("Tab",), "System Info... push button")
-    child.step("to the link", ("Tab",), "http://", "link")
     child.step("Esc", ("Escape",), "Welcome frame")
 
 
 def at_full_pace(child, app, by_action):
     """A practised child, or a screen reader's own presses: each key or press
-    as soon as the program has handled the one before, never waiting for the
-    words. Afterwards every problem and every result must have been said, in
-    order, once each."""
+    as soon as the program has handled the one before and the screen reader
+    has begun to say what it brought, never waiting for the words to end.
+    Afterwards every problem and every result must have been said, in order,
+    once each, and nothing stale."""
     open_drill(child)
     orca = child.orca
     drill = Drill(app)
     said_from = len(orca.spoken())
     expected = []
 
+    def begun(since, words, timeout=15.0):
+        deadline = time.monotonic() + timeout
+        while not any(words in utterance for utterance in orca.spoken()[since:]):
+            if time.monotonic() > deadline:
+                raise AssertionError(f"Orca did not begin to say {words!r}; it said {orca.spoken()[since:]!r}")
+            time.sleep(0.01)
+
+    def press(action, words):
+        since = len(orca.spoken())
+        action()
+        expected.append(words() if callable(words) else words)
+        begun(since, expected[-1])
+
     def one_problem(right):
-        drill.next_problem(by_action)
-        problem = drill.problem()
-        expected.append(f"{problem[0]} times {problem[1]}")
-        product = problem[0] * problem[1]
+        press(lambda: drill.next_problem(by_action), lambda: "{} times {}".format(*drill.problem()))
+        first, second = drill.problem()
+        product = first * second
         drill.type(str(product if right else product + 1))
-        drill.check(by_action)
-        expected.append(f"{'Right' if right else 'Wrong'}: {problem[0]} times {problem[1]} is {product}.")
+        press(lambda: drill.check(by_action),
+              f"{'Right' if right else 'Wrong'}: {first} times {second} is {product}.")
 
     for right in (False, True, True):
         one_problem(right)
+    since = len(orca.spoken())
     drill.test_me(by_action)
+    begun(since, "Test mode")
     for count in range(1, 13):
         one_problem(count % 4 != 0)
-    drill.next_problem(by_action, ends_round=True)
-    expected.append("A new round")
+    press(lambda: drill.next_problem(by_action, ends_round=True), "A new round")
 
-    orca.wait_until_quiet(quiet=1.5, timeout=30)
+    orca.wait_until_quiet()
     spoken = orca.spoken()[said_from:]
     child.transcript.append(("at full pace", spoken))
     heard = []
