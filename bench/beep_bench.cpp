@@ -1,8 +1,12 @@
-// Wrong answers checked one after another on the real program with the
-// desktop's own platform, so the beep goes through the sound system: prints,
-// for each check, the monotonic clock at the "Check Answer" press and when the
-// big face has been painted. bench/beep.py hears the beeps on a null sink and
-// pairs them with these presses. Run by bench/beep.py, not by the test suite.
+// Answers checked one after another on the real program with the desktop's
+// own platform, so the beep goes through the sound system: prints, for each
+// check, the monotonic clock at the "Check Answer" press and when the big face
+// has been painted, and the clock of every ring of the window system's bell,
+// which the platform rings where the sound cannot play. bench/beep.py and the
+// test tests/common/beep_sound.py hear the beeps on a null sink and pair them
+// with these presses.
+//
+// usage: beep_bench [checks] [ms from one press to the next] [wrong|right]
 
 #include "desktopplatform.h"
 #include "fonts.h"
@@ -21,9 +25,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 using namespace numbrook;
 
@@ -57,13 +63,27 @@ public:
     }
 };
 
+// The desktop's platform, telling when it rings the bell.
+class ListeningPlatform final : public DesktopPlatform {
+protected:
+    void ringBell() override
+    {
+        std::printf("bell %lld\n", nowNs());
+        std::fflush(stdout);
+        DesktopPlatform::ringBell();
+    }
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     const int checks = argc > 1 ? std::atoi(argv[1]) : 5;
-    // Milliseconds between one check's paint and the next problem.
-    const int pause = argc > 2 ? std::atoi(argv[2]) : 700;
+    // Milliseconds from one "Check Answer" press to the next; the next problem
+    // comes a little before the press, so that its repaint is done by then.
+    const int interval = argc > 2 ? std::atoi(argv[2]) : 1000;
+    const int settle = std::min(300, interval / 3);
+    const bool wrong = argc <= 3 || std::strcmp(argv[3], "right") != 0;
     QApplication app(argc, argv);
     installFontSubstitutes();
 
@@ -78,7 +98,7 @@ int main(int argc, char* argv[])
         return 1;
     agreement.close();
 
-    DesktopPlatform platform;
+    ListeningPlatform platform;
     Program program(platform, folder.path());
     program.start();
     idle(300);
@@ -91,21 +111,25 @@ int main(int argc, char* argv[])
 
     PaintWatch watch;
     window->Picture1[0]->installEventFilter(&watch);
+    QElapsedTimer sincePress;
     for (int check = 1; check <= checks; ++check) {
+        if (check > 1)
+            idle(interval - settle - static_cast<int>(sincePress.elapsed()));
         window->cmdNext->click();
         const Module1& drill = program.drill();
-        window->txtDiff->setText(QString::number(drill.Multiplicand * drill.Multiplier + 1));
-        idle(300);
+        window->txtDiff->setText(QString::number(drill.Multiplicand * drill.Multiplier + (wrong ? 1 : 0)));
+        idle(settle);
 
         watch.painted = false;
         const long long pressed = nowNs();
+        sincePress.start();
         window->cmdCheck->click();
         while (!watch.painted)
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         const long long painted = nowNs();
         std::printf("check %d press %lld painted %lld\n", check, pressed, painted);
         std::fflush(stdout);
-        idle(pause); // the beep is 180 ms long; the next one starts from silence
     }
+    idle(500); // a late failure of the last beep still rings the bell
     return 0;
 }

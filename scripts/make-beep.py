@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the wrong-answer beep, src/common/sounds/beep.wav: a short 880 Hz
+"""Writes the program's own wrong-answer beep, data/beep.wav, played where the
+desktop's sound theme has no bell: a short 880 Hz
 tone, mono, 16-bit, 22050 samples a second, faded in and out so that it does
 not click. Run it only to remake the sound; the file is kept in the repository."""
 import math
@@ -14,7 +15,7 @@ FADE = 0.012  # seconds of fade at each end
 VOLUME = 0.5
 
 top = pathlib.Path(__file__).resolve().parent.parent
-target = top / "src" / "common" / "sounds" / "beep.wav"
+target = top / "data" / "beep.wav"
 
 count = int(RATE * SECONDS)
 fade = int(RATE * FADE)

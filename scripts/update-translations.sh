@@ -6,4 +6,4 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/deps.sh" qt6-l10n-tools
 # Every language the program ships has its file there (src/CMakeLists.txt names them).
-/usr/lib/qt6/bin/lupdate -silent -no-obsolete -locations none "$top/src" -ts "$top"/translations/numbrook_*.ts
+/usr/lib/qt6/bin/lupdate -silent -no-obsolete -locations relative "$top/src" -ts "$top"/translations/numbrook_*.ts

@@ -1,3 +1,4 @@
+#include "appcontext.h"
 #include "desktopplatform.h"
 #include "fonts.h"
 #include "program.h"
@@ -9,7 +10,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.corvanel.numbrook"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(numbrook::kApplicationId));
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/48/numbrook.png"));
     icon.addFile(QStringLiteral(":/icons/128/numbrook.png"));

@@ -4,73 +4,101 @@
 <context>
     <name>AgreementStore</name>
     <message>
+        <location filename="../src/shell/agreementstore.cpp" line="+27"/>
         <source>Cannot read the file &quot;%1&quot;: %2.</source>
-        <translation>Die Datei &quot;%1&quot; kann nicht gelesen werden: %2.</translation>
+        <extracomment>%1 is the file&apos;s path, %2 what went wrong (one of the texts below).</extracomment>
+        <translation>Die Datei „%1“ kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
+        <location line="+29"/>
         <source>file not found</source>
         <translation>Datei nicht gefunden</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>it is a folder, not a file</source>
         <translation>es ist ein Ordner, keine Datei</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>it is not a plain file</source>
         <translation>es ist keine normale Datei</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <location line="+14"/>
+        <location line="+16"/>
         <source>the file is not readable (%1)</source>
         <translation>die Datei ist nicht lesbar (%1)</translation>
     </message>
-    <message>
+    <message numerus="yes">
+        <location line="-21"/>
         <source>the file is too large (%1 bytes) to be the terms text</source>
-        <translation>die Datei ist zu groß (%1 Bytes) für den Lizenztext</translation>
+        <extracomment>%1 is the file&apos;s size in bytes, always more than a million.</extracomment>
+        <translation>
+            <numerusform>die Datei ist zu groß (%1 Byte) für den Lizenztext</numerusform>
+            <numerusform>die Datei ist zu groß (%1 Bytes) für den Lizenztext</numerusform>
+        </translation>
     </message>
     <message>
+        <location line="+77"/>
         <source>reading past the end of the file</source>
         <translation>Lesen über das Dateiende hinaus</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>no folder of the user&apos;s own is known</source>
         <translation>kein eigener Ordner des Benutzers bekannt</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>the folder cannot be created</source>
         <translation>der Ordner kann nicht angelegt werden</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Cannot record the acceptance of the terms. &quot;%1&quot;: %2. &quot;%3&quot;: %4.</source>
-        <translation>Die Zustimmung zur Lizenz kann nicht gespeichert werden. &quot;%1&quot;: %2. &quot;%3&quot;: %4.</translation>
+        <extracomment>%1 and %3 are the paths of the two places tried, %2 and %4 what went wrong at each.</extracomment>
+        <translation>Die Zustimmung zur Lizenz kann nicht gespeichert werden. „%1“: %2. „%3“: %4.</translation>
     </message>
 </context>
 <context>
     <name>FacePicture</name>
     <message>
+        <location filename="../src/drill/facepicture.cpp" line="+38"/>
+        <location line="+4"/>
+        <location line="+11"/>
         <source>the picture is cut short</source>
         <translation>das Bild ist unvollständig</translation>
     </message>
     <message>
+        <location line="-4"/>
         <source>the picture&apos;s size is not plausible</source>
         <translation>die Bildgröße ist nicht plausibel</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>Cannot show the picture &quot;%1&quot;: %2.</source>
-        <translation>Das Bild &quot;%1&quot; kann nicht angezeigt werden: %2.</translation>
+        <extracomment>%1 is the picture file&apos;s path, %2 what went wrong (one of the texts below).</extracomment>
+        <translation>Das Bild „%1“ kann nicht angezeigt werden: %2.</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>file not found</source>
         <translation>Datei nicht gefunden</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the file is too large to be a face picture</source>
         <translation>die Datei ist zu groß für ein Gesichtsbild</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>the file is empty</source>
         <translation>die Datei ist leer</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>the file is not a picture</source>
         <translation>die Datei ist kein Bild</translation>
     </message>
@@ -78,72 +106,83 @@
 <context>
     <name>Failure</name>
     <message>
+        <location filename="../src/common/handler.h" line="+38"/>
         <source>An unexpected error occurred.</source>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
     </message>
 </context>
 <context>
-    <name>LinkLabel</name>
-    <message>
-        <source>Link</source>
-        <translation>Link</translation>
-    </message>
-</context>
-<context>
     <name>QGuiApplication</name>
     <message>
+        <location filename="../src/common/translations.cpp" line="+21"/>
         <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>SysInfo</name>
     <message>
+        <location filename="../src/info/sysinfo.h" line="+19"/>
         <source>System Information Is Unavailable At This Time</source>
+        <extracomment>Message when the system information viewer cannot be started.</extracomment>
         <translation>Die Systeminformationen sind zurzeit nicht verfügbar.</translation>
     </message>
 </context>
 <context>
     <name>Version</name>
     <message>
+        <location filename="../src/common/version.cpp" line="+12"/>
         <source>Version %1.%2.%3</source>
+        <extracomment>The version line of the welcome screen: %1.%2.%3 are the version&apos;s three numbers.</extracomment>
         <translation>Version %1.%2.%3</translation>
     </message>
 </context>
 <context>
     <name>numbrook::MDIForm</name>
     <message>
+        <location filename="../src/shell/mdiform.cpp" line="+29"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>About</source>
         <translation>Info</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Exit</source>
+        <comment>quit the program</comment>
+        <extracomment>Menu item that ends the program.</extracomment>
         <translation>Beenden</translation>
     </message>
 </context>
 <context>
     <name>numbrook::frmAbout</name>
     <message>
+        <location filename="../src/info/frmabout.cpp" line="+59"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;System Info...</source>
+        <extracomment>Button that starts the system&apos;s information viewer; &quot;&amp;&quot; marks the access key.</extracomment>
         <translation>&amp;Systeminfo...</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>About %1</source>
         <translation>Über %1</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Numbrook is free to use at home and at school. It comes with no warranty of any kind.</source>
         <translation>Numbrook darf zu Hause und in der Schule kostenlos benutzt werden. Es gibt keinerlei Garantie.</translation>
     </message>
@@ -151,30 +190,37 @@
 <context>
     <name>numbrook::frmAgree</name>
     <message>
+        <location filename="../src/shell/frmagree.cpp" line="+34"/>
         <source>License</source>
         <translation>Lizenz</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Software License Agreement</source>
         <translation>Lizenzvertrag</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>You must read the License Agreement in order to continue.</source>
         <translation>Bitte lies den Lizenzvertrag, bevor es weitergeht.</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>I accept terms of the  License.</source>
         <translation>Ich stimme der Lizenz zu.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>I do not accept terms of the  License.</source>
         <translation>Ich stimme der Lizenz nicht zu.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Next &gt;</source>
         <translation>Weiter &gt;</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -182,153 +228,275 @@
 <context>
     <name>numbrook::frmHelp4</name>
     <message>
+        <location filename="../src/info/frmhelp4.cpp" line="+21"/>
         <source>Help 4 Multiplication</source>
-        <translation>Hilfe 4: Einmaleins</translation>
+        <extracomment>Window title: join the number and the name as in the title &quot;Help 1 -- General Information&quot; of the other help window.</extracomment>
+        <translation>Hilfe 4 – Einmaleins</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Mulltiplication Help</source>
         <translation>Hilfe zum Einmaleins</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>1. Select the number range for your  multiplication problems.</source>
         <translation>1. Wähle die Zahlen für deine Malaufgaben aus.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>2. Put the answer in the Product box.</source>
+        <extracomment>&quot;Product&quot; is the caption of the box the child types the product into: quote it as the box is captioned. &quot;The answer&quot; is what the child works out, not the box called &quot;Answer&quot;.</extracomment>
         <translation>2. Schreib das Ergebnis in das Feld „Produkt“.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>3. Use the Check Answer button to see the correct answer and update your score.</source>
+        <extracomment>&quot;Check Answer&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
         <translation>3. Klicke auf „Prüfen“: Dann siehst du die richtige Lösung, und deine Punkte werden gezählt.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>4. Use the Start Over button to clear your score and reset the system.</source>
+        <extracomment>&quot;Start Over&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
         <translation>4. Klicke auf „Neu anfangen“, um deine Punkte zu löschen und von vorn zu beginnen.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Exit</source>
+        <comment>close this window</comment>
+        <extracomment>Menu item that closes this window only; the program goes on.</extracomment>
         <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>numbrook::frmMultiply</name>
     <message>
+        <location filename="../src/drill/frmmultiply.cpp" line="+36"/>
         <source>Multiplication</source>
         <translation>Einmaleins</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Exit</source>
+        <comment>close this window</comment>
+        <extracomment>Menu item that closes this window only; the program goes on.</extracomment>
         <translation>Schließen</translation>
     </message>
     <message>
+        <location line="+16"/>
+        <location line="+92"/>
         <source>Multiplicand</source>
+        <extracomment>The first factor of the problem, the number of the chosen table. The caption stands left of that number, in the row above the times sign: the school word for a factor, or &quot;1st number&quot;.</extracomment>
         <translation>1. Faktor</translation>
     </message>
     <message>
+        <location line="-88"/>
+        <location line="+89"/>
         <source>Multiplier</source>
+        <extracomment>The second factor of the problem. The caption stands just before the times sign and that number (&quot;Multiplier X 7&quot;): the school word for a factor, or &quot;2nd number&quot;.</extracomment>
         <translation>2. Faktor</translation>
     </message>
     <message>
+        <location line="-84"/>
         <source>Product </source>
+        <extracomment>Caption of the box the child types the product into. The help texts name this box.</extracomment>
         <translation>Produkt</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <location line="+76"/>
         <source>Answer</source>
+        <extracomment>Caption of the box that shows the correct product after a check (the child types into the Product box, not here): a word such as &quot;Solution&quot; or &quot;Correct answer&quot;.</extracomment>
         <translation>Lösung</translation>
     </message>
     <message>
+        <location line="-60"/>
         <source>Score:</source>
+        <extracomment>Heading of the score, shown in test mode above four counts.</extracomment>
         <translation>Punkte:</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <location line="+63"/>
+        <location line="+278"/>
         <source>Right</source>
+        <extracomment>Score caption before the number of right answers; also the name of a happy face.</extracomment>
         <translation>Richtig</translation>
     </message>
     <message>
+        <location line="-338"/>
+        <location line="+61"/>
+        <location line="+277"/>
         <source>Wrong</source>
+        <extracomment>Score caption before the number of wrong answers; also the name of a sad face.</extracomment>
         <translation>Falsch</translation>
     </message>
     <message>
+        <location line="-335"/>
+        <location line="+59"/>
         <source>Total</source>
+        <extracomment>Score caption before the number of answers checked.</extracomment>
         <translation>Gesamt</translation>
     </message>
     <message>
+        <location line="-55"/>
+        <location line="+56"/>
         <source>Percent</source>
+        <extracomment>Score caption before the percentage of right answers (the number is shown without &quot;%&quot;): a noun, such as &quot;Percentage&quot;.</extracomment>
         <translation>Prozent</translation>
     </message>
     <message>
+        <location line="-53"/>
         <source>Select Mode</source>
+        <extracomment>Title of the choice of the order of the problems: &quot;Sequential&quot; or &quot;Random&quot;.</extracomment>
         <translation>Reihenfolge</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Select Table</source>
+        <extracomment>Title of the choice of the times table, 0 to 12.</extracomment>
         <translation>Wähle eine Reihe</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Next Problem</source>
+        <extracomment>Button that puts up the next problem. The help and a spoken text name it.</extracomment>
         <translation>Nächste Aufgabe</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Check Answer</source>
+        <extracomment>Button that checks the typed product and shows the correct one. The help names it.</extracomment>
         <translation>Prüfen</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Start Over</source>
+        <extracomment>Button that clears the score and the problem. The help names it.</extracomment>
         <translation>Neu anfangen</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Test Me</source>
+        <extracomment>Button that starts a test: rounds of twelve problems with the score shown.</extracomment>
         <translation>Test starten</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Don&apos;t Test Me</source>
+        <extracomment>Button that ends the test and goes back to practice, the score hidden; the counterpart of &quot;Test Me&quot; beside it.</extracomment>
         <translation>Test beenden</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Sequential</source>
+        <extracomment>The problems of a table in order: 1, 2, 3 ...</extracomment>
         <translation>Nacheinander</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Random</source>
+        <extracomment>The problems of a table in no order.</extracomment>
         <translation>Zufällig</translation>
     </message>
     <message>
+        <location line="+25"/>
         <source>Product</source>
+        <extracomment>What a screen reader calls the box the child types the product into.</extracomment>
         <translation>Produkt</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>times</source>
+        <extracomment>What a screen reader says for the times sign &quot;X&quot; between the two factors, as in &quot;6 times 7&quot;.</extracomment>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <location line="+95"/>
         <source>A new round: press Next Problem for its first problem.</source>
+        <extracomment>Spoken. &quot;Next Problem&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
         <translation>Eine neue Runde: Drücke „Nächste Aufgabe“ für die erste Aufgabe.</translation>
     </message>
     <message>
+        <location line="+95"/>
         <source>Test mode: the score is shown.</source>
+        <extracomment>Spoken when &quot;Test Me&quot; is pressed: the score is now on show.</extracomment>
         <translation>Testmodus: Die Punkte werden angezeigt.</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Practice mode: the score is hidden.</source>
+        <extracomment>Spoken when &quot;Don&apos;t Test Me&quot; is pressed: back to practice, the score hidden.</extracomment>
         <translation>Übungsmodus: Die Punkte sind ausgeblendet.</translation>
     </message>
     <message>
+        <location line="+36"/>
         <source>%1 times %2</source>
+        <extracomment>Spoken problem: %1 and %2 are its two factors, as in &quot;6 times 7&quot;.</extracomment>
         <translation>%1 mal %2</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Right: %1 is %2.</source>
+        <extracomment>Spoken after a right answer: %1 is the problem (&quot;6 times 7&quot;), %2 its product.</extracomment>
         <translation>Richtig: %1 ist %2.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Wrong: %1 is %2.</source>
+        <extracomment>Spoken after a wrong answer: %1 is the problem (&quot;6 times 7&quot;), %2 its product.</extracomment>
         <translation>Falsch: %1 ist %2.</translation>
     </message>
-    <message>
-        <source>Score: %1 right, %2 wrong, %3 total, %4 percent.</source>
-        <translation>Punkte: %1 richtig, %2 falsch, %3 insgesamt, %4 Prozent.</translation>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n right</source>
+        <extracomment>Part of the spoken score: the number of right answers.</extracomment>
+        <translation>
+            <numerusform>%n richtig</numerusform>
+            <numerusform>%n richtig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n wrong</source>
+        <extracomment>Part of the spoken score: the number of wrong answers.</extracomment>
+        <translation>
+            <numerusform>%n falsch</numerusform>
+            <numerusform>%n falsch</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n total</source>
+        <extracomment>Part of the spoken score: the number of answers checked.</extracomment>
+        <translation>
+            <numerusform>%n insgesamt</numerusform>
+            <numerusform>%n insgesamt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n percent</source>
+        <extracomment>Part of the spoken score: the percentage of right answers.</extracomment>
+        <translation>
+            <numerusform>%n Prozent</numerusform>
+            <numerusform>%n Prozent</numerusform>
+        </translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Score: %1, %2, %3, %4.</source>
+        <extracomment>Spoken score in test mode: %1 to %4 are the four counts, said as &quot;3 right&quot;, &quot;1 wrong&quot;, &quot;4 total&quot; and &quot;75 percent&quot;.</extracomment>
+        <translation>Punkte: %1, %2, %3, %4.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The round is over.</source>
         <translation>Die Runde ist vorbei.</translation>
     </message>
@@ -336,10 +504,12 @@
 <context>
     <name>numbrook::frmWelcome</name>
     <message>
+        <location filename="../src/shell/frmwelcome.cpp" line="+17"/>
         <source>Welcome</source>
         <translation>Willkommen</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Copyright © 2026 Corvanel Associates</source>
         <translation>Copyright © 2026 Corvanel Associates</translation>
     </message>
@@ -347,23 +517,33 @@
 <context>
     <name>numbrook::frmhelp</name>
     <message>
+        <location filename="../src/info/frmhelp.cpp" line="+30"/>
         <source>Help 1 -- General Information</source>
+        <extracomment>Window title: join the number and the name as in the title &quot;Help 4 Multiplication&quot; of the other help window.</extracomment>
         <translation>Hilfe 1 – Allgemeines</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>3. Other software is available at:  </source>
+        <extracomment>The maker&apos;s web address follows beside it, on the same line.</extracomment>
         <translation>3. Weitere Programme gibt es unter:</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>4. This program was designed by Corvanel Associates</source>
         <translation>4. Dieses Programm wurde von Corvanel Associates entwickelt.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>5. Direct all questions to:</source>
+        <extracomment>The maker&apos;s name and postal address follow under it.</extracomment>
         <translation>5. Alle Fragen bitte an:</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Exit</source>
+        <comment>close this window</comment>
+        <extracomment>Menu item that closes this window only; the program goes on.</extracomment>
         <translation>Schließen</translation>
     </message>
 </context>

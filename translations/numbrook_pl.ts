@@ -4,73 +4,102 @@
 <context>
     <name>AgreementStore</name>
     <message>
+        <location filename="../src/shell/agreementstore.cpp" line="+27"/>
         <source>Cannot read the file &quot;%1&quot;: %2.</source>
-        <translation>Nie można odczytać pliku &quot;%1&quot;: %2.</translation>
+        <extracomment>%1 is the file&apos;s path, %2 what went wrong (one of the texts below).</extracomment>
+        <translation>Nie można odczytać pliku „%1”: %2.</translation>
     </message>
     <message>
+        <location line="+29"/>
         <source>file not found</source>
         <translation>nie znaleziono pliku</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>it is a folder, not a file</source>
         <translation>to jest folder, a nie plik</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>it is not a plain file</source>
         <translation>to nie jest zwykły plik</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <location line="+14"/>
+        <location line="+16"/>
         <source>the file is not readable (%1)</source>
         <translation>nie można odczytać pliku (%1)</translation>
     </message>
-    <message>
+    <message numerus="yes">
+        <location line="-21"/>
         <source>the file is too large (%1 bytes) to be the terms text</source>
-        <translation>plik jest za duży (bajtów: %1) jak na treść warunków licencji</translation>
+        <extracomment>%1 is the file&apos;s size in bytes, always more than a million.</extracomment>
+        <translation>
+            <numerusform>plik jest za duży (%1 bajt) jak na treść warunków licencji</numerusform>
+            <numerusform>plik jest za duży (%1 bajty) jak na treść warunków licencji</numerusform>
+            <numerusform>plik jest za duży (%1 bajtów) jak na treść warunków licencji</numerusform>
+        </translation>
     </message>
     <message>
+        <location line="+77"/>
         <source>reading past the end of the file</source>
         <translation>próba odczytu poza końcem pliku</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>no folder of the user&apos;s own is known</source>
         <translation>nie jest znany żaden własny folder użytkownika</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>the folder cannot be created</source>
         <translation>nie można utworzyć folderu</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Cannot record the acceptance of the terms. &quot;%1&quot;: %2. &quot;%3&quot;: %4.</source>
-        <translation>Nie można zapisać akceptacji warunków licencji. &quot;%1&quot;: %2. &quot;%3&quot;: %4.</translation>
+        <extracomment>%1 and %3 are the paths of the two places tried, %2 and %4 what went wrong at each.</extracomment>
+        <translation>Nie można zapisać akceptacji warunków licencji. „%1”: %2. „%3”: %4.</translation>
     </message>
 </context>
 <context>
     <name>FacePicture</name>
     <message>
+        <location filename="../src/drill/facepicture.cpp" line="+38"/>
+        <location line="+4"/>
+        <location line="+11"/>
         <source>the picture is cut short</source>
         <translation>obrazek jest niepełny</translation>
     </message>
     <message>
+        <location line="-4"/>
         <source>the picture&apos;s size is not plausible</source>
         <translation>obrazek ma nieprawdopodobny rozmiar</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>Cannot show the picture &quot;%1&quot;: %2.</source>
-        <translation>Nie można wyświetlić obrazka &quot;%1&quot;: %2.</translation>
+        <extracomment>%1 is the picture file&apos;s path, %2 what went wrong (one of the texts below).</extracomment>
+        <translation>Nie można wyświetlić obrazka „%1”: %2.</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>file not found</source>
         <translation>nie znaleziono pliku</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the file is too large to be a face picture</source>
         <translation>plik jest za duży jak na obrazek buźki</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>the file is empty</source>
         <translation>plik jest pusty</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>the file is not a picture</source>
         <translation>plik nie jest obrazkiem</translation>
     </message>
@@ -78,72 +107,83 @@
 <context>
     <name>Failure</name>
     <message>
+        <location filename="../src/common/handler.h" line="+38"/>
         <source>An unexpected error occurred.</source>
         <translation>Wystąpił nieoczekiwany błąd.</translation>
     </message>
 </context>
 <context>
-    <name>LinkLabel</name>
-    <message>
-        <source>Link</source>
-        <translation>Link</translation>
-    </message>
-</context>
-<context>
     <name>QGuiApplication</name>
     <message>
+        <location filename="../src/common/translations.cpp" line="+21"/>
         <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>SysInfo</name>
     <message>
+        <location filename="../src/info/sysinfo.h" line="+19"/>
         <source>System Information Is Unavailable At This Time</source>
-        <translation>Informacje o systemie są teraz niedostępne</translation>
+        <extracomment>Message when the system information viewer cannot be started.</extracomment>
+        <translation>Informacje o systemie są teraz niedostępne.</translation>
     </message>
 </context>
 <context>
     <name>Version</name>
     <message>
+        <location filename="../src/common/version.cpp" line="+12"/>
         <source>Version %1.%2.%3</source>
+        <extracomment>The version line of the welcome screen: %1.%2.%3 are the version&apos;s three numbers.</extracomment>
         <translation>Wersja %1.%2.%3</translation>
     </message>
 </context>
 <context>
     <name>numbrook::MDIForm</name>
     <message>
+        <location filename="../src/shell/mdiform.cpp" line="+29"/>
         <source>Help</source>
         <translation>Pomoc</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>About</source>
         <translation>O programie</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Exit</source>
+        <comment>quit the program</comment>
+        <extracomment>Menu item that ends the program.</extracomment>
         <translation>Zakończ</translation>
     </message>
 </context>
 <context>
     <name>numbrook::frmAbout</name>
     <message>
+        <location filename="../src/info/frmabout.cpp" line="+59"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;System Info...</source>
+        <extracomment>Button that starts the system&apos;s information viewer; &quot;&amp;&quot; marks the access key.</extracomment>
         <translation>Info o &amp;systemie...</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>About %1</source>
         <translation>O programie %1</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Numbrook is free to use at home and at school. It comes with no warranty of any kind.</source>
         <translation>Z programu Numbrook można korzystać za darmo w domu i w szkole. Program nie jest objęty żadną gwarancją.</translation>
     </message>
@@ -151,30 +191,37 @@
 <context>
     <name>numbrook::frmAgree</name>
     <message>
+        <location filename="../src/shell/frmagree.cpp" line="+34"/>
         <source>License</source>
         <translation>Licencja</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Software License Agreement</source>
         <translation>Umowa licencyjna</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>You must read the License Agreement in order to continue.</source>
         <translation>Aby przejść dalej, musisz przeczytać umowę licencyjną.</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>I accept terms of the  License.</source>
         <translation>Akceptuję warunki licencji.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>I do not accept terms of the  License.</source>
         <translation>Nie akceptuję warunków licencji.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Next &gt;</source>
         <translation>Dalej &gt;</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
@@ -182,153 +229,279 @@
 <context>
     <name>numbrook::frmHelp4</name>
     <message>
+        <location filename="../src/info/frmhelp4.cpp" line="+21"/>
         <source>Help 4 Multiplication</source>
-        <translation>Pomoc 4 Mnożenie</translation>
+        <extracomment>Window title: join the number and the name as in the title &quot;Help 1 -- General Information&quot; of the other help window.</extracomment>
+        <translation>Pomoc 4 – Mnożenie</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Mulltiplication Help</source>
         <translation>Pomoc: mnożenie</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>1. Select the number range for your  multiplication problems.</source>
         <translation>1. Wybierz, z jakimi liczbami chcesz ćwiczyć mnożenie.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>2. Put the answer in the Product box.</source>
-        <translation>2. Wpisz odpowiedź w polu Iloczyn.</translation>
+        <extracomment>&quot;Product&quot; is the caption of the box the child types the product into: quote it as the box is captioned. &quot;The answer&quot; is what the child works out, not the box called &quot;Answer&quot;.</extracomment>
+        <translation>2. Wpisz odpowiedź w polu „Iloczyn”.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>3. Use the Check Answer button to see the correct answer and update your score.</source>
-        <translation>3. Kliknij przycisk Sprawdź, aby zobaczyć poprawną odpowiedź i uaktualnić swój wynik.</translation>
+        <extracomment>&quot;Check Answer&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
+        <translation>3. Kliknij przycisk „Sprawdź”, aby zobaczyć poprawne rozwiązanie i uaktualnić swój wynik.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>4. Use the Start Over button to clear your score and reset the system.</source>
-        <translation>4. Kliknij przycisk Od nowa, aby wyzerować swój wynik i zacząć wszystko od początku.</translation>
+        <extracomment>&quot;Start Over&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
+        <translation>4. Kliknij przycisk „Od nowa”, aby wyzerować swój wynik i zacząć wszystko od początku.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Exit</source>
+        <comment>close this window</comment>
+        <extracomment>Menu item that closes this window only; the program goes on.</extracomment>
         <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>numbrook::frmMultiply</name>
     <message>
+        <location filename="../src/drill/frmmultiply.cpp" line="+36"/>
         <source>Multiplication</source>
         <translation>Mnożenie</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Help</source>
         <translation>Pomoc</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Exit</source>
+        <comment>close this window</comment>
+        <extracomment>Menu item that closes this window only; the program goes on.</extracomment>
         <translation>Zamknij</translation>
     </message>
     <message>
+        <location line="+16"/>
+        <location line="+92"/>
         <source>Multiplicand</source>
-        <translation>Mnożna</translation>
+        <extracomment>The first factor of the problem, the number of the chosen table. The caption stands left of that number, in the row above the times sign: the school word for a factor, or &quot;1st number&quot;.</extracomment>
+        <translation>1. czynnik</translation>
     </message>
     <message>
+        <location line="-88"/>
+        <location line="+89"/>
         <source>Multiplier</source>
-        <translation>Mnożnik</translation>
+        <extracomment>The second factor of the problem. The caption stands just before the times sign and that number (&quot;Multiplier X 7&quot;): the school word for a factor, or &quot;2nd number&quot;.</extracomment>
+        <translation>2. czynnik</translation>
     </message>
     <message>
+        <location line="-84"/>
         <source>Product </source>
+        <extracomment>Caption of the box the child types the product into. The help texts name this box.</extracomment>
         <translation>Iloczyn</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <location line="+76"/>
         <source>Answer</source>
-        <translation>Odpowiedź</translation>
+        <extracomment>Caption of the box that shows the correct product after a check (the child types into the Product box, not here): a word such as &quot;Solution&quot; or &quot;Correct answer&quot;.</extracomment>
+        <translation>Rozwiązanie</translation>
     </message>
     <message>
+        <location line="-60"/>
         <source>Score:</source>
+        <extracomment>Heading of the score, shown in test mode above four counts.</extracomment>
         <translation>Wynik:</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <location line="+63"/>
+        <location line="+278"/>
         <source>Right</source>
+        <extracomment>Score caption before the number of right answers; also the name of a happy face.</extracomment>
         <translation>Dobrze</translation>
     </message>
     <message>
+        <location line="-338"/>
+        <location line="+61"/>
+        <location line="+277"/>
         <source>Wrong</source>
+        <extracomment>Score caption before the number of wrong answers; also the name of a sad face.</extracomment>
         <translation>Źle</translation>
     </message>
     <message>
+        <location line="-335"/>
+        <location line="+59"/>
         <source>Total</source>
+        <extracomment>Score caption before the number of answers checked.</extracomment>
         <translation>Razem</translation>
     </message>
     <message>
+        <location line="-55"/>
+        <location line="+56"/>
         <source>Percent</source>
+        <extracomment>Score caption before the percentage of right answers (the number is shown without &quot;%&quot;): a noun, such as &quot;Percentage&quot;.</extracomment>
         <translation>Procent</translation>
     </message>
     <message>
+        <location line="-53"/>
         <source>Select Mode</source>
+        <extracomment>Title of the choice of the order of the problems: &quot;Sequential&quot; or &quot;Random&quot;.</extracomment>
         <translation>Wybierz kolejność</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Select Table</source>
+        <extracomment>Title of the choice of the times table, 0 to 12.</extracomment>
         <translation>Wybierz tabliczkę</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Next Problem</source>
+        <extracomment>Button that puts up the next problem. The help and a spoken text name it.</extracomment>
         <translation>Nowe zadanie</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Check Answer</source>
+        <extracomment>Button that checks the typed product and shows the correct one. The help names it.</extracomment>
         <translation>Sprawdź</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Start Over</source>
+        <extracomment>Button that clears the score and the problem. The help names it.</extracomment>
         <translation>Od nowa</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Test Me</source>
+        <extracomment>Button that starts a test: rounds of twelve problems with the score shown.</extracomment>
         <translation>Zrób test</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Don&apos;t Test Me</source>
+        <extracomment>Button that ends the test and goes back to practice, the score hidden; the counterpart of &quot;Test Me&quot; beside it.</extracomment>
         <translation>Bez testu</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Sequential</source>
+        <extracomment>The problems of a table in order: 1, 2, 3 ...</extracomment>
         <translation>Po kolei</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Random</source>
+        <extracomment>The problems of a table in no order.</extracomment>
         <translation>Losowo</translation>
     </message>
     <message>
+        <location line="+25"/>
         <source>Product</source>
+        <extracomment>What a screen reader calls the box the child types the product into.</extracomment>
         <translation>Iloczyn</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>times</source>
+        <extracomment>What a screen reader says for the times sign &quot;X&quot; between the two factors, as in &quot;6 times 7&quot;.</extracomment>
+        <translation>razy</translation>
+    </message>
+    <message>
+        <location line="+95"/>
         <source>A new round: press Next Problem for its first problem.</source>
+        <extracomment>Spoken. &quot;Next Problem&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
         <translation>Nowa runda: naciśnij „Nowe zadanie”, aby dostać pierwsze zadanie.</translation>
     </message>
     <message>
+        <location line="+95"/>
         <source>Test mode: the score is shown.</source>
+        <extracomment>Spoken when &quot;Test Me&quot; is pressed: the score is now on show.</extracomment>
         <translation>Tryb testu: wynik jest widoczny.</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Practice mode: the score is hidden.</source>
+        <extracomment>Spoken when &quot;Don&apos;t Test Me&quot; is pressed: back to practice, the score hidden.</extracomment>
         <translation>Tryb ćwiczeń: wynik jest ukryty.</translation>
     </message>
     <message>
+        <location line="+36"/>
         <source>%1 times %2</source>
+        <extracomment>Spoken problem: %1 and %2 are its two factors, as in &quot;6 times 7&quot;.</extracomment>
         <translation>%1 razy %2</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Right: %1 is %2.</source>
+        <extracomment>Spoken after a right answer: %1 is the problem (&quot;6 times 7&quot;), %2 its product.</extracomment>
         <translation>Dobrze: %1 to %2.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Wrong: %1 is %2.</source>
+        <extracomment>Spoken after a wrong answer: %1 is the problem (&quot;6 times 7&quot;), %2 its product.</extracomment>
         <translation>Źle: %1 to %2.</translation>
     </message>
-    <message>
-        <source>Score: %1 right, %2 wrong, %3 total, %4 percent.</source>
-        <translation>Wynik: dobrze %1, źle %2, razem %3, procent %4.</translation>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n right</source>
+        <extracomment>Part of the spoken score: the number of right answers.</extracomment>
+        <translation>
+            <numerusform>%n dobra odpowiedź</numerusform>
+            <numerusform>%n dobre odpowiedzi</numerusform>
+            <numerusform>%n dobrych odpowiedzi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n wrong</source>
+        <extracomment>Part of the spoken score: the number of wrong answers.</extracomment>
+        <translation>
+            <numerusform>%n zła odpowiedź</numerusform>
+            <numerusform>%n złe odpowiedzi</numerusform>
+            <numerusform>%n złych odpowiedzi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n total</source>
+        <extracomment>Part of the spoken score: the number of answers checked.</extracomment>
+        <translation>
+            <numerusform>razem %n</numerusform>
+            <numerusform>razem %n</numerusform>
+            <numerusform>razem %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n percent</source>
+        <extracomment>Part of the spoken score: the percentage of right answers.</extracomment>
+        <translation>
+            <numerusform>%n procent</numerusform>
+            <numerusform>%n procent</numerusform>
+            <numerusform>%n procent</numerusform>
+        </translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Score: %1, %2, %3, %4.</source>
+        <extracomment>Spoken score in test mode: %1 to %4 are the four counts, said as &quot;3 right&quot;, &quot;1 wrong&quot;, &quot;4 total&quot; and &quot;75 percent&quot;.</extracomment>
+        <translation>Wynik: %1, %2, %3, %4.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The round is over.</source>
         <translation>Runda się skończyła.</translation>
     </message>
@@ -336,10 +509,12 @@
 <context>
     <name>numbrook::frmWelcome</name>
     <message>
+        <location filename="../src/shell/frmwelcome.cpp" line="+17"/>
         <source>Welcome</source>
         <translation>Witaj</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Copyright © 2026 Corvanel Associates</source>
         <translation>Copyright © 2026 Corvanel Associates</translation>
     </message>
@@ -347,23 +522,33 @@
 <context>
     <name>numbrook::frmhelp</name>
     <message>
+        <location filename="../src/info/frmhelp.cpp" line="+30"/>
         <source>Help 1 -- General Information</source>
-        <translation>Pomoc 1 -- Informacje ogólne</translation>
+        <extracomment>Window title: join the number and the name as in the title &quot;Help 4 Multiplication&quot; of the other help window.</extracomment>
+        <translation>Pomoc 1 – Informacje ogólne</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>3. Other software is available at:  </source>
+        <extracomment>The maker&apos;s web address follows beside it, on the same line.</extracomment>
         <translation>3. Inne programy znajdziesz na:</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>4. This program was designed by Corvanel Associates</source>
-        <translation>4. Ten program stworzyła firma Corvanel Associates</translation>
+        <translation>4. Ten program stworzyła firma Corvanel Associates.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>5. Direct all questions to:</source>
+        <extracomment>The maker&apos;s name and postal address follow under it.</extracomment>
         <translation>5. Z pytaniami zwróć się do:</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Exit</source>
+        <comment>close this window</comment>
+        <extracomment>Menu item that closes this window only; the program goes on.</extracomment>
         <translation>Zamknij</translation>
     </message>
 </context>

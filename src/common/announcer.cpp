@@ -1,5 +1,7 @@
 #include "announcer.h"
 
+#include "childwindow.h"
+
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QStringList>
@@ -33,17 +35,35 @@ QAccessibleInterface* notificationFor(const QString& className, QObject* object)
 
 } // namespace
 
+void focusAndSay(QWidget* control, const QString& text)
+{
+    control->setAccessibleDescription(text);
+    if (!control->hasFocus()) {
+        control->setFocus();
+        return;
+    }
+    // No focus lands, and a changed description reaches no screen reader as
+    // words: the text is announced, in the window that holds the control.
+    QWidget* window = control->parentWidget();
+    while (window->parentWidget() && !qobject_cast<ChildWindow*>(window))
+        window = window->parentWidget();
+    announce(window, text);
+}
+
 void announce(QWidget* window, const QString& text)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(notificationFor), true);
     Q_UNUSED(factoryInstalled);
 
-    auto* announcement = window->findChild<Announcement*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!announcement)
-        announcement = new Announcement(window);
-    // A screen reader speaks a notification when it starts showing.
+    // Each text is a notification of its own: a screen reader that has read
+    // a notification's name keeps it, and would speak the old words again if
+    // the same notification showed with new ones.
+    if (auto* earlier = window->findChild<Announcement*>(QString(), Qt::FindDirectChildrenOnly))
+        delete earlier;
+    auto* announcement = new Announcement(window);
     announcement->hide();
     announcement->setAccessibleName(text);
+    // A screen reader speaks a notification when it starts showing.
     QMetaObject::invokeMethod(announcement, &QWidget::show, Qt::QueuedConnection);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace numbrook {
 
@@ -11,16 +13,31 @@ namespace numbrook {
 class Beeper {
 public:
     virtual ~Beeper() = default;
-    // False when the sound cannot be played; the caller rings the bell then.
+    // Never waits for the sound system. False when the sound cannot be played
+    // now; the caller rings the bell then. A failure that shows only once the
+    // sound system has answered is reported through BeepSetup::failed.
     virtual bool play() = 0;
 };
 
-// The module's one entry point; returns null where there is no audio output.
+// What the sound system is told about the program, and where it reports back.
+struct BeepSetup {
+    std::string applicationName;
+    std::string applicationId; // the name of the desktop entry
+    std::string iconName;
+    // The program's own beep, a sound file played where the desktop's sound
+    // theme has no bell.
+    std::string ownSound;
+    // Called, from a thread of the beeper's own, when a beep that play()
+    // took could not be played; not called once the beeper is gone.
+    std::function<void()> failed;
+};
+
+// The module's one entry point; returns null where there is no sound system.
 inline constexpr char kMakeBeeperSymbol[] = "numbrook_make_beeper";
-using MakeBeeper = Beeper* (*)();
+using MakeBeeper = Beeper* (*)(const BeepSetup&);
 
 // The beeper of this system: on Linux loaded from the module beside the
-// program, null if it or the audio output is missing.
-std::unique_ptr<Beeper> loadBeeper();
+// program, null if the module is missing.
+std::unique_ptr<Beeper> loadBeeper(const BeepSetup& setup);
 
 } // namespace numbrook

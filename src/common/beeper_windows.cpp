@@ -15,7 +15,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<Beeper> loadBeeper()
+std::unique_ptr<Beeper> loadBeeper(const BeepSetup&)
 {
     return std::make_unique<MessageBeeper>();
 }

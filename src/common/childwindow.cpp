@@ -1,5 +1,7 @@
 #include "childwindow.h"
 
+#include <QMdiSubWindow>
+
 namespace numbrook {
 
 ChildWindow::ChildWindow(const QString& name, const QString& caption, WindowStyle style)
@@ -7,6 +9,15 @@ ChildWindow::ChildWindow(const QString& name, const QString& caption, WindowStyl
 {
     setObjectName(name);
     setWindowTitle(caption);
+}
+
+void ChildWindow::setReading(const QString& text)
+{
+    setAccessibleDescription(text);
+    // Inside the main window it is the frame around the window that a screen
+    // reader finds focused.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->setAccessibleDescription(text);
 }
 
 QAction* ChildWindow::addMenuItem(const char* name, const QString& caption)

@@ -45,6 +45,10 @@ public:
 
     virtual void formLoad() {}
 
+    // The words a screen reader reads with the window's name when the window
+    // itself has the focus, for a window where nothing else can take it.
+    void setReading(const QString& text);
+
 protected:
     QAction* addMenuItem(const char* name, const QString& caption);
 

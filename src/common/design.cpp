@@ -1,6 +1,7 @@
 #include "design.h"
 
 #include "clickablelabel.h"
+#include "linklabel.h"
 #include "colours.h"
 #include "linecontrol.h"
 #include "mirroring.h"
@@ -158,6 +159,13 @@ ClickableLabel* Designer::makeLabel(const char* name, const QString& text, Twips
     return label;
 }
 
+LinkLabel* Designer::link(const char* name, TwipsRect rect)
+{
+    auto* link = place(new LinkLabel(m_parent), name, rect);
+    setBackColour(link, m_back);
+    return link;
+}
+
 QLineEdit* Designer::textBox(const char* name, TwipsRect rect, Align align)
 {
     auto* box = place(new QLineEdit(m_parent), name, rect);
@@ -199,8 +207,9 @@ QPushButton* Designer::makeButton(const char* name, const QString& text, TwipsRe
     auto* button = place(new QPushButton(text, m_parent), name, rect);
     if (font)
         button->setFont(font->toFont());
-    button->setAutoDefault(false);
     fitCaption(button);
+    // A focused button takes Enter as well as Space, as on Windows.
+    button->setAutoDefault(true);
     return button;
 }
 

@@ -18,6 +18,7 @@ namespace numbrook {
 
 class ClickableLabel;
 class LineControl;
+class LinkLabel;
 
 // A font as the designs give it: family, size in points and style.
 struct FontSpec {
@@ -56,6 +57,8 @@ public:
                           Align align = Align::Left);
     ClickableLabel* label(const char* name, const QString& text, TwipsRect place,
                           const FontSpec& font, Align align = Align::Left);
+    // A link label, empty until its window gives it an address (setUpLinkLabel).
+    LinkLabel* link(const char* name, TwipsRect place);
     QLineEdit* textBox(const char* name, TwipsRect place, Align align = Align::Left);
     QPlainTextEdit* multiLineTextBox(const char* name, TwipsRect place);
     QPushButton* button(const char* name, const QString& text, TwipsRect place,

@@ -1,5 +1,6 @@
 #include "desktopplatform.h"
 
+#include "appcontext.h"
 #include "beeper.h"
 
 #include <QApplication>
@@ -36,21 +37,34 @@ float DesktopPlatform::nextRandom()
 
 void DesktopPlatform::prepareBeep()
 {
-    // Loads the sound module, opens the audio output and reads the sound,
-    // which the first wrong answer would otherwise wait for.
-    if (!m_beepTried) {
-        m_beepTried = true;
-        m_beep = loadBeeper();
-    }
+    // Loads the sound module, which connects to the sound server and puts the
+    // sound in its cache: the first wrong answer would otherwise wait for it.
+    if (m_beepTried)
+        return;
+    m_beepTried = true;
+    BeepSetup setup;
+    setup.applicationName = kProgramName;
+    setup.applicationId = kApplicationId;
+    setup.iconName = "numbrook";
+    setup.ownSound = QCoreApplication::applicationDirPath().toStdString() + "/beep.wav";
+    setup.failed = [this] {
+        QMetaObject::invokeMethod(&m_bellRinger, [this] { ringBell(); }, Qt::QueuedConnection);
+    };
+    m_beep = loadBeeper(setup);
 }
 
 void DesktopPlatform::beep()
 {
-    // Most desktops keep the window system's bell silent, so the beep is a
-    // sound of the program's own; the bell stays for machines without audio.
+    // Most desktops keep the window system's bell silent, so the beep is the
+    // desktop's event sound; the bell stays for machines without a sound server.
     prepareBeep();
     if (!m_beep || !m_beep->play())
-        QApplication::beep();
+        ringBell();
+}
+
+void DesktopPlatform::ringBell()
+{
+    QApplication::beep();
 }
 
 void DesktopPlatform::showMessage(const std::string& title, const std::string& text)

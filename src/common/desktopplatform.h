@@ -4,13 +4,15 @@
 #include "mixingrandom.h"
 #include "platform.h"
 
+#include <QObject>
+
 #include <memory>
 
 namespace numbrook {
 
 // The platform of a real run: the system clock, the window system's message
 // boxes, a beep through the sound system, the desktop's browser and programs.
-class DesktopPlatform final : public Platform {
+class DesktopPlatform : public Platform {
 public:
     DesktopPlatform();
     ~DesktopPlatform() override;
@@ -29,11 +31,18 @@ public:
     bool fileExists(const std::string& path) override;
     bool startProgram(const std::string& path) override;
 
+protected:
+    // The window system's bell, where the sound system cannot play the beep.
+    virtual void ringBell();
+
 private:
     MixingRandom m_random;
     std::unique_ptr<SystemAccess> m_system;
+    // Receives the sound system's late failures on the program's own thread.
+    QObject m_bellRinger;
     // Made when the drill window opens, or at the first beep, never at
-    // start-up; null where there is no audio output.
+    // start-up; null where the sound module is missing. Goes before
+    // m_bellRinger, so that no failure arrives for a bell no longer there.
     std::unique_ptr<Beeper> m_beep;
     bool m_beepTried = false;
 };

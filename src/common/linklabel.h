@@ -1,14 +1,27 @@
 #pragma once
 
-#include <QString>
+#include "clickablelabel.h"
 
 namespace numbrook {
 
-class ClickableLabel;
 struct AppContext;
 
-// Turns a label into a link: it sizes itself to the address it shows, in
-// underlined pure blue, and a click hands the address to the user's browser.
-void setUpLinkLabel(AppContext& context, ClickableLabel* label, const QString& address);
+// A label that shows a web address and opens it. It takes the focus by Tab,
+// shows a focus frame then, and opens its address with Enter or Space as well
+// as with a click; a screen reader reads it as a link named by its address.
+class LinkLabel final : public ClickableLabel {
+    Q_OBJECT
+public:
+    explicit LinkLabel(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// Turns a link label to an address: it sizes itself to the address it shows,
+// in underlined pure blue, and opening it hands the address to the user's
+// browser.
+void setUpLinkLabel(AppContext& context, LinkLabel* label, const QString& address);
 
 } // namespace numbrook

@@ -12,8 +12,12 @@ namespace {
 // Qt's qtbase_<language>.qm for each shipped language.
 constexpr char kTranslationsFolder[] = ":/i18n";
 
+constexpr char16_t kFirstStrongIsolate = u'\u2068';
+constexpr char16_t kPopDirectionalIsolate = u'\u2069';
+
 // Qt lays a window out right to left when the program's translation says so;
 // each translation answers this with "LTR" or "RTL".
+//: "LTR" for a language written left to right, "RTL" for one written right to left.
 [[maybe_unused]] constexpr char kLayoutDirection[] = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
 bool install(const QString& catalogue, const QString& language)
@@ -56,6 +60,11 @@ QString installTranslations(const QStringList& uiLanguages)
         }
     }
     return {};
+}
+
+QString isolated(const QString& run)
+{
+    return QChar(kFirstStrongIsolate) + run + QChar(kPopDirectionalIsolate);
 }
 
 } // namespace numbrook

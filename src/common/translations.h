@@ -14,4 +14,10 @@ QStringList shippedLanguages();
 // Returns the language installed, or an empty text for English.
 QString installTranslations(const QStringList& uiLanguages = QLocale::system().uiLanguages());
 
+// A path, web address or number set into a translated sentence, marked as a
+// run of its own (Unicode's first-strong isolate): a right-to-left sentence
+// then shows it whole, where "/usr/lib/numbrook/license.txt" would otherwise
+// show its "/" at the far end.
+QString isolated(const QString& run);
+
 } // namespace numbrook

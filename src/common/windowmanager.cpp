@@ -65,6 +65,7 @@ QMdiSubWindow* WindowManager::frameFor(ChildWindow* child)
     QMdiSubWindow* frame = m_area->addSubWindow(child, flagsFor(style));
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowTitle(child->windowTitle());
+    frame->setAccessibleDescription(child->accessibleDescription());
     // The frame follows the caption that the window's load may set.
     connect(child, &QWidget::windowTitleChanged, frame, &QWidget::setWindowTitle);
     if (!style.designClientSize.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "facepicture.h"
 
 #include "handler.h"
+#include "translations.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -56,7 +57,9 @@ QString bitmapProblem(const QByteArray& data)
 
 [[noreturn]] void fail(const QString& path, const QString& problem)
 {
-    throw Failure(QCoreApplication::translate("FacePicture", "Cannot show the picture \"%1\": %2.").arg(path, problem));
+    //: %1 is the picture file's path, %2 what went wrong (one of the texts below).
+    throw Failure(QCoreApplication::translate("FacePicture", "Cannot show the picture \"%1\": %2.")
+                      .arg(isolated(path), problem));
 }
 
 QPixmap readPicture(const QString& path)

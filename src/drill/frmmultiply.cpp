@@ -38,7 +38,8 @@ frmMultiply::frmMultiply(AppContext& context, Module1& drill)
 {
     buildDesign();
     mnuHelp = addMenuItem("mnuHelp", tr("Help"));
-    mnuExit = addMenuItem("mnuExit", tr("Exit"));
+    //: Menu item that closes this window only; the program goes on.
+    mnuExit = addMenuItem("mnuExit", tr("Exit", "close this window"));
     connectHandlers();
     setTabOrder();
     txtDiff->setFocus();
@@ -52,14 +53,21 @@ void frmMultiply::buildDesign()
     Designer d(this, sansSerif(12, true).toFont(), kLightCyan);
 
     Label8 = d.label("Label8", QStringLiteral("Numbrook"), {4920, 240, 2775, 375});
+    //: The first factor of the problem, the number of the chosen table. The caption stands left of
+    //: that number, in the row above the times sign: the school word for a factor, or "1st number".
     Label3 = d.label("Label3", tr("Multiplicand"), {5040, 3600, 1215, 375}, bold975);
     Label1 = d.label("Label1", QStringLiteral("1"), {6720, 3600, 1095, 255}, Align::Right);
+    //: The second factor of the problem. The caption stands just before the times sign and that
+    //: number ("Multiplier X 7"): the school word for a factor, or "2nd number".
     Label4 = d.label("Label4", tr("Multiplier"), {5280, 4320, 1455, 255}, bold975);
     Label6 = d.label("Label6", QStringLiteral("X"), {6360, 4320, 495, 255}, bold975, Align::Right);
     Label2 = d.label("Label2", QStringLiteral("0"), {7080, 4320, 735, 495}, Align::Right);
     Label7 = d.label("Label7", QStringLiteral("------------------"), {7080, 4680, 1695, 375}, plain825);
+    //: Caption of the box the child types the product into. The help texts name this box.
     Label5 = d.label("Label5", tr("Product "), {5160, 5040, 1095, 375}, bold975, Align::Right);
     txtDiff = d.textBox("txtDiff", {6720, 5040, 1095, 405}, Align::Right);
+    //: Caption of the box that shows the correct product after a check (the child types into the
+    //: Product box, not here): a word such as "Solution" or "Correct answer".
     Label18 = d.label("Label18", tr("Answer"), {5040, 5640, 1215, 375}, bold975, Align::Right);
     Label18->hide();
     txtAnswer = d.textBox("txtAnswer", {6720, 5640, 1095, 405}, Align::Right);
@@ -75,25 +83,41 @@ void frmMultiply::buildDesign()
         const QByteArray name = QStringLiteral("Picture1(%1)").arg(i).toLatin1();
         Picture1[i] = d.picture(name.constData(), {240 + 1080 * column, 120 + 1080 * row, 975, 975});
     }
+    //: Heading of the score, shown in test mode above four counts.
     Label19 = d.label("Label19", tr("Score:"), {3120, 3600, 1335, 375}, bold975);
+    //: Score caption before the number of right answers; also the name of a happy face.
     Label10 = d.label("Label10", tr("Right"), {2160, 4440, 975, 375}, bold975, Align::Right);
     Label14 = d.label("Label14", QStringLiteral("1"), {3360, 4440, 735, 255}, bold975, Align::Right);
+    //: Score caption before the number of wrong answers; also the name of a sad face.
     Label11 = d.label("Label11", tr("Wrong"), {2160, 4920, 975, 375}, bold975, Align::Right);
     Label15 = d.label("Label15", QStringLiteral("1"), {3360, 4920, 735, 255}, bold975, Align::Right);
+    //: Score caption before the number of answers checked.
     Label12 = d.label("Label12", tr("Total"), {2040, 5400, 1095, 255}, bold975, Align::Right);
     Label16 = d.label("Label16", QStringLiteral("1"), {3480, 5400, 615, 255}, bold975, Align::Right);
+    //: Score caption before the percentage of right answers (the number is shown without "%"):
+    //: a noun, such as "Percentage".
     Label13 = d.label("Label13", tr("Percent"), {2040, 5880, 1095, 255}, bold975, Align::Right);
     Label17 = d.label("Label17", QStringLiteral("1"), {3360, 5880, 735, 255}, bold975, Align::Right);
+    //: Title of the choice of the order of the problems: "Sequential" or "Random".
     Frame2 = d.frame("Frame2", tr("Select Mode"), {4800, 1080, 1815, 1215}, plain825);
+    //: Title of the choice of the times table, 0 to 12.
     Frame1 = d.frame("Frame1", tr("Select Table"), {6840, 840, 3855, 1935}, plain975);
+    //: Button that puts up the next problem. The help and a spoken text name it.
     cmdNext = d.button("cmdNext", tr("Next Problem"), {6480, 6240, 1695, 735}, plain825);
+    //: Button that checks the typed product and shows the correct one. The help names it.
     cmdCheck = d.button("cmdCheck", tr("Check Answer"), {8400, 6240, 1575, 735}, plain825);
+    //: Button that clears the score and the problem. The help names it.
     cmdStartOver = d.button("cmdStartOver", tr("Start Over"), {6480, 7560, 1575, 735}, plain825);
+    //: Button that starts a test: rounds of twelve problems with the score shown.
     Command1 = d.button("Command1", tr("Test Me"), {8520, 7560, 1575, 735}, plain825);
+    //: Button that ends the test and goes back to practice, the score hidden; the counterpart of
+    //: "Test Me" beside it.
     Command2 = d.button("Command2", tr("Don't Test Me"), {10440, 7560, 1695, 735}, plain825);
 
     Designer mode(Frame2, d);
+    //: The problems of a table in order: 1, 2, 3 ...
     Option[15] = mode.option("Option15", tr("Sequential"), {120, 360, 1335, 300}, plain825, true);
+    //: The problems of a table in no order.
     Option[16] = mode.option("Option16", tr("Random"), {120, 720, 1215, 375}, plain825, false);
 
     Designer table(Frame1, d);
@@ -118,8 +142,11 @@ void frmMultiply::buildDesign()
     txtAnswer->setLayoutDirection(Qt::LeftToRight);
 
     // What a screen reader says for controls that show a bare value.
+    //: What a screen reader calls the box the child types the product into.
     txtDiff->setAccessibleName(tr("Product"));
     txtAnswer->setAccessibleName(tr("Answer"));
+    //: What a screen reader says for the times sign "X" between the two factors, as in "6 times 7".
+    Label6->setAccessibleName(tr("times"));
     Label1->setAccessibleDescription(tr("Multiplicand"));
     Label2->setAccessibleDescription(tr("Multiplier"));
     Label14->setAccessibleDescription(tr("Right"));
@@ -131,6 +158,7 @@ void frmMultiply::buildDesign()
 void frmMultiply::connectHandlers()
 {
     AppContext& c = m_context;
+    onEvent(c, txtDiff, &QLineEdit::returnPressed, this, [this] { txtDiff_Enter(); });
     onEvent(c, cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
     onEvent(c, cmdCheck, &QPushButton::clicked, this, [this] { cmdCheck_Click(); });
     onEvent(c, cmdStartOver, &QPushButton::clicked, this, [this] { cmdStartOver_Click(); });
@@ -179,7 +207,22 @@ void frmMultiply::formLoad()
     showScore(false);
     // Only here is a beep ever needed; readied now, the first one is on time.
     m_context.platform.prepareBeep();
-    announce(this, problemText());
+    // The window opens with the focus in the box, which tells the problem.
+    txtDiff->setAccessibleDescription(problemText());
+}
+
+// Enter in the product's box goes on with the drill: it checks the typed
+// answer, or brings the next problem when there is none to check. A box with
+// nothing typed is never judged by Enter: a second Enter after "Next Problem"
+// must not count an answer the child never gave.
+void frmMultiply::txtDiff_Enter()
+{
+    if (cmdCheck->isEnabled()) {
+        if (!txtDiff->text().trimmed().isEmpty())
+            cmdCheck->click();
+    } else if (cmdNext->isEnabled()) {
+        cmdNext->click();
+    }
 }
 
 void frmMultiply::cmdNext_Click()
@@ -196,19 +239,19 @@ void frmMultiply::cmdNext_Click()
         m_drill.PickRandomMultiplicand();
     Label1->setText(formatted(m_drill.Multiplicand));
     Label2->setText(formatted(m_drill.Multiplier));
+    const bool roundOver = m_drill.TestMode == 1 && m_drill.TestCount == 12;
+    //: Spoken. "Next Problem" is the button's caption: quote it as the button reads.
+    const QString newRound = tr("A new round: press Next Problem for its first problem.");
+    // The box tells a screen reader the new problem as the focus lands on it.
     // The focus moves before the box empties: a screen reader that sees the
     // text change first takes the box as focused already and never names it.
-    txtDiff->setFocus();
+    focusAndSay(txtDiff, roundOver ? newRound : problemText());
     txtAnswer->clear();
     txtDiff->clear();
     cmdCheck->setEnabled(true);
     cmdNext->setEnabled(false);
-    if (m_drill.TestMode == 1 && m_drill.TestCount == 12) {
+    if (roundOver)
         startOver(); // the round is over; the next press starts a new one
-        announce(this, tr("A new round: press Next Problem for its first problem."));
-        return;
-    }
-    announce(this, problemText());
 }
 
 void frmMultiply::cmdCheck_Click()
@@ -238,15 +281,19 @@ void frmMultiply::cmdCheck_Click()
     Label16->setText(formatted(static_cast<double>(m_drill.TotalCount)));
     Label17->setText(formatted(m_drill.PercentRight));
     cmdNext->setEnabled(true);
+    // On to "Next Problem", which tells a screen reader the result as the
+    // focus lands: Enter or Space there brings the next problem, and no
+    // second press of the same key can reach "Start Over" and wipe a round.
+    focusAndSay(cmdNext, checkResultText(right));
     cmdCheck->setEnabled(false);
     Label18->show();
     txtAnswer->setEnabled(false);
-    announce(this, checkResultText(right));
 }
 
 void frmMultiply::cmdStartOver_Click()
 {
     startOver();
+    txtDiff->setAccessibleDescription(QString()); // the problem is blank
 }
 
 void frmMultiply::startOver()
@@ -257,6 +304,7 @@ void frmMultiply::startOver()
     Label18->hide();
     m_drill.Multiplier = 0;
     m_drill.TestCount = 0;
+    cmdNext->setAccessibleDescription(QString()); // its result is gone with the score
 }
 
 // Clears the four score values, blanks the problem, the score and both text
@@ -283,7 +331,12 @@ void frmMultiply::Command1_Click()
     Option[1]->setChecked(true);
     m_drill.Multiplicand = 1;
     m_drill.TestMode = 1;
-    announce(this, tr("Test mode: the score is shown."));
+    // The problem, its result and the other mode are gone.
+    txtDiff->setAccessibleDescription(QString());
+    cmdNext->setAccessibleDescription(QString());
+    Command2->setAccessibleDescription(QString());
+    //: Spoken when "Test Me" is pressed: the score is now on show.
+    focusAndSay(Command1, tr("Test mode: the score is shown."));
 }
 
 void frmMultiply::Command2_Click()
@@ -291,7 +344,9 @@ void frmMultiply::Command2_Click()
     showScore(false);
     hidePictures();
     m_drill.TestMode = 0;
-    announce(this, tr("Practice mode: the score is hidden."));
+    Command1->setAccessibleDescription(QString());
+    //: Spoken when "Don't Test Me" is pressed: back to practice, the score hidden.
+    focusAndSay(Command2, tr("Practice mode: the score is hidden."));
 }
 
 void frmMultiply::tableOption_Click(int number)
@@ -326,18 +381,30 @@ void frmMultiply::mnuExit_Click()
 
 QString frmMultiply::problemText() const
 {
+    //: Spoken problem: %1 and %2 are its two factors, as in "6 times 7".
     return tr("%1 times %2").arg(Label1->text().trimmed(), Label2->text().trimmed());
 }
 
 QString frmMultiply::checkResultText(bool right) const
 {
     const QString answer = txtAnswer->text().trimmed();
+    //: Spoken after a right answer: %1 is the problem ("6 times 7"), %2 its product.
     QString text = right ? tr("Right: %1 is %2.").arg(problemText(), answer)
+                         //: Spoken after a wrong answer: %1 is the problem ("6 times 7"), %2 its product.
                          : tr("Wrong: %1 is %2.").arg(problemText(), answer);
     if (m_drill.TestMode == 1) {
-        text += u' ' + tr("Score: %1 right, %2 wrong, %3 total, %4 percent.")
-                           .arg(Label14->text().trimmed(), Label15->text().trimmed(),
-                                Label16->text().trimmed(), Label17->text().trimmed());
+        // Each count is a phrase of its own, so that its words agree with its number.
+        //: Part of the spoken score: the number of right answers.
+        const QString rightCount = tr("%n right", nullptr, static_cast<int>(m_drill.RightCount));
+        //: Part of the spoken score: the number of wrong answers.
+        const QString wrongCount = tr("%n wrong", nullptr, static_cast<int>(m_drill.WrongCount));
+        //: Part of the spoken score: the number of answers checked.
+        const QString totalCount = tr("%n total", nullptr, static_cast<int>(m_drill.TotalCount));
+        //: Part of the spoken score: the percentage of right answers.
+        const QString percent = tr("%n percent", nullptr, m_drill.PercentRight);
+        //: Spoken score in test mode: %1 to %4 are the four counts, said as "3 right", "1 wrong",
+        //: "4 total" and "75 percent".
+        text += u' ' + tr("Score: %1, %2, %3, %4.").arg(rightCount, wrongCount, totalCount, percent);
     }
     if (m_drill.TestMode == 1 && m_drill.TestCount == 12)
         text += u' ' + tr("The round is over.");

@@ -63,6 +63,7 @@ private:
     void connectHandlers();
     void setTabOrder();
 
+    void txtDiff_Enter();
     void cmdNext_Click();
     void cmdCheck_Click();
     void cmdStartOver_Click();

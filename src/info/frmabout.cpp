@@ -50,7 +50,7 @@ frmAbout::frmAbout(AppContext& context)
     lblVersion = d.label("lblVersion", QString(), {1650, 780, 4095, 225});
     lblDescription = d.label("lblDescription", QString(), {1650, 1125, 2895, 1050});
     setTextColour(lblDescription, kBlack);
-    lblLink = d.label("lblLink", QString(), {1560, 2400, 3135, 255});
+    lblLink = d.link("lblLink", {1560, 2400, 3135, 255});
     // Grey above white: the white line, two pixels wide, shows below the grey one.
     Line1_0 = d.line("Line1(0)", 240, 2760, 5657, 2760, kWhite, 2);
     Line1_1 = d.line("Line1(1)", 225, 2760, 5657, 2760, kMidGrey, 1);
@@ -58,11 +58,11 @@ frmAbout::frmAbout(AppContext& context)
     setTextColour(lblDisclaimer, kBlack);
     cmdOK = d.button("cmdOK", tr("OK"), {4245, 2880, 1467, 345});
     cmdOK->setDefault(true);
+    //: Button that starts the system's information viewer; "&" marks the access key.
     cmdSysInfo = d.button("cmdSysInfo", tr("&System Info..."), {4260, 3315, 1452, 345});
-    // A focused button takes Enter itself, as on a dialog.
-    cmdSysInfo->setAutoDefault(true);
 
     setTabOrder(cmdOK, cmdSysInfo);
+    setTabOrder(cmdSysInfo, lblLink);
     cmdOK->setFocus();
 
     onEvent(context, cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });

@@ -2,6 +2,7 @@
 
 #include "childwindow.h"
 #include "clickablelabel.h"
+#include "linklabel.h"
 
 class QLabel;
 class QPushButton;
@@ -24,7 +25,7 @@ public:
     ClickableLabel* lblTitle;
     ClickableLabel* lblVersion;
     ClickableLabel* lblDescription;
-    ClickableLabel* lblLink;
+    LinkLabel* lblLink;
     LineControl* Line1_0; // Line1(0), the white half of the etched rule
     LineControl* Line1_1; // Line1(1), the grey half
     ClickableLabel* lblDisclaimer;

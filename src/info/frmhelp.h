@@ -2,6 +2,7 @@
 
 #include "childwindow.h"
 #include "clickablelabel.h"
+#include "linklabel.h"
 
 namespace numbrook {
 
@@ -17,7 +18,7 @@ public:
 
     ClickableLabel* Label1;
     ClickableLabel* Label3;
-    ClickableLabel* lblLink;
+    LinkLabel* lblLink;
     ClickableLabel* Label4;
     ClickableLabel* Label5;
     ClickableLabel* Label6;

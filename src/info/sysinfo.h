@@ -15,6 +15,7 @@ inline constexpr char kSysInfoLocationKey[] = "SOFTWARE\\Microsoft\\Shared Tools
 inline constexpr char kSysInfoLocationValue[] = "MSINFO";
 // The message when no viewer can be started, in English; shown translated.
 inline constexpr char kSysInfoUnavailable[] =
+    //: Message when the system information viewer cannot be started.
     QT_TRANSLATE_NOOP("SysInfo", "System Information Is Unavailable At This Time");
 
 // The viewer expected in the folder the second look-up names.

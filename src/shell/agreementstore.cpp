@@ -3,6 +3,7 @@
 #include "agreement.h"
 #include "appcontext.h"
 #include "handler.h"
+#include "translations.h"
 
 #include <QDir>
 #include <QCoreApplication>
@@ -10,6 +11,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#include <limits>
 
 namespace numbrook {
 namespace {
@@ -20,8 +23,20 @@ constexpr char kAcceptance[] = "yes\r\n";
 
 [[noreturn]] void failToRead(const QString& path, const QString& problem)
 {
+    //: %1 is the file's path, %2 what went wrong (one of the texts below).
     throw Failure(QCoreApplication::translate("AgreementStore", "Cannot read the file \"%1\": %2.")
-                      .arg(QDir::toNativeSeparators(path), problem));
+                      .arg(isolated(QDir::toNativeSeparators(path)), problem));
+}
+
+// The number that picks the plural form for a count of any size. The plural
+// rules of every language look at most at a count's last two digits and at
+// whether it is 0, 1 or 2, so a count too large for tr() is represented by
+// one that shares its last six digits.
+int pluralCount(qint64 count)
+{
+    if (count <= std::numeric_limits<int>::max())
+        return static_cast<int>(count);
+    return 1'000'000'000 + static_cast<int>(count % 1'000'000);
 }
 
 // A terms text is a page or two. A file a thousand times that size is not
@@ -52,8 +67,10 @@ QByteArray readWhole(const QString& path, qint64 maxBytes)
     QFile file(path);
     openForReading(file);
     if (file.size() > maxBytes)
-        failToRead(path, QCoreApplication::translate("AgreementStore", "the file is too large (%1 bytes) to be the terms text")
-                             .arg(file.size()));
+        //: %1 is the file's size in bytes, always more than a million.
+        failToRead(path, QCoreApplication::translate("AgreementStore", "the file is too large (%1 bytes) to be the terms text",
+                                                     nullptr, pluralCount(file.size()))
+                             .arg(isolated(QString::number(file.size()))));
     QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
         failToRead(path, QCoreApplication::translate("AgreementStore", "the file is not readable (%1)").arg(file.errorString()));
@@ -153,9 +170,10 @@ void AgreementStore::recordAcceptance() const
         if (inUserFolder.isEmpty())
             return;
     }
+    //: %1 and %3 are the paths of the two places tried, %2 and %4 what went wrong at each.
     throw Failure(QCoreApplication::translate("AgreementStore", "Cannot record the acceptance of the terms. \"%1\": %2. \"%3\": %4.")
-                      .arg(QDir::toNativeSeparators(m_agreementFile), besideProgram,
-                           QDir::toNativeSeparators(userFile.isEmpty() ? m_userDataDir : userFile),
+                      .arg(isolated(QDir::toNativeSeparators(m_agreementFile)), besideProgram,
+                           isolated(QDir::toNativeSeparators(userFile.isEmpty() ? m_userDataDir : userFile)),
                            inUserFolder));
 }
 

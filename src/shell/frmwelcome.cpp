@@ -1,5 +1,6 @@
 #include "frmwelcome.h"
 
+#include "announcer.h"
 #include "clickablelabel.h"
 #include "colours.h"
 #include "design.h"
@@ -23,6 +24,21 @@ frmWelcome::frmWelcome()
     // The notice is a sentence of the program's own, read in the user's language.
     Label4 = d.label("Label4", tr("Copyright © 2026 Corvanel Associates"), {3840, 5280, 5295, 495}, notice);
     Label1 = d.label("Label1", QStringLiteral("Corvanel Associates Software"), {4560, 6240, 4215, 495}, notice);
+    updateReading();
+}
+
+void frmWelcome::setVersionText(const QString& text)
+{
+    Label2->setText(text);
+    fitToCaption(Label2);
+    updateReading();
+}
+
+// Nothing on the welcome screen takes the focus, so the screen itself carries
+// its words for a screen reader to read with its name.
+void frmWelcome::updateReading()
+{
+    setReading(readingOf({Label3, Label2, Label4, Label1}));
 }
 
 } // namespace numbrook

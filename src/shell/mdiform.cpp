@@ -29,7 +29,8 @@ MDIForm::MDIForm(AppContext& context) : m_context(context)
     mnuHelp = addMenuItem("mnuHelp", tr("Help"));
     mnuStart = addMenuItem("mnuStart", tr("Start"));
     mnuAbourt = addMenuItem("mnuAbourt", tr("About"));
-    mnuExit = addMenuItem("mnuExit", tr("Exit"));
+    //: Menu item that ends the program.
+    mnuExit = addMenuItem("mnuExit", tr("Exit", "quit the program"));
 
     WindowManager& manager = m_context.windows;
     onEvent(context, mnuHelp, &QAction::triggered, this,
@@ -65,10 +66,8 @@ void MDIForm::formLoad()
 {
     m_context.applicationTitle = QString::fromLatin1(kProgramName);
     m_context.windows.load(QString::fromLatin1(windows::kWelcome));
-    if (auto* welcome = m_context.windows.window<frmWelcome>(QString::fromLatin1(windows::kWelcome))) {
-        welcome->Label2->setText(VersionText());
-        fitToCaption(welcome->Label2);
-    }
+    if (auto* welcome = m_context.windows.window<frmWelcome>(QString::fromLatin1(windows::kWelcome)))
+        welcome->setVersionText(VersionText());
 }
 
 void MDIForm::followActiveChild()

@@ -12,12 +12,14 @@ import time
 def start_xvfb(processes):
     """Starts Xvfb on a free display and returns its name. -noreset: by
     default the server resets when its last client leaves (the accessibility
-    bus launcher does, early), and drops whoever connects meanwhile."""
+    bus launcher does, early), and drops whoever connects meanwhile. -r: no
+    auto-repeat, so a key held until the screen reader has echoed it is one
+    key press however long that takes on a busy machine."""
     first = 100 + os.getpid() % 400
     for number in range(first, first + 50):
         if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
             continue
-        server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
+        server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset", "-r"],
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + 10
         while time.monotonic() < deadline and server.poll() is None:

@@ -4,19 +4,24 @@ built program, which is driven by the keyboard alone from its first run: the
 terms accepted, the drill opened through the menu, one practice cycle, a test
 round of twelve answers, back to practice, the two help windows and the About
 box. Each step checks what Orca spoke. Prints the whole transcript.
-Usage: orca_drill.py PROGRAM"""
+At full pace ("keys": digits and Enter; "actions": the buttons pressed
+through the accessibility bus, so the focus stays where it is) the problems
+and results are checked in order once the words have been said.
+Usage: orca_drill.py PROGRAM [listening|keys|actions]"""
 import os
 import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_session import desktop  # noqa: E402
+from atspi_session import App, desktop  # noqa: E402
 from orca_session import Orca  # noqa: E402
 
-PROBLEM = re.compile(r"notification (\d+) times (\d+)")
+PROBLEM = re.compile(r"(?<![:\d] )\b(\d+) times (\d+)(?! is)")
+VERDICT = re.compile(r"\b(Right|Wrong): (\d+) times (\d+) is (\d+)\.")
 
 
 class Child:
@@ -35,29 +40,27 @@ class Child:
         return said
 
     def problem(self, said):
-        """The factors of the problem Orca announced."""
-        found = [PROBLEM.search(utterance) for utterance in said]
-        found = [match for match in found if match]
-        assert found, f"no problem announced in {said!r}"
+        """The factors of the problem Orca said last."""
+        found = [match for utterance in said for match in PROBLEM.finditer(utterance)]
+        assert found, f"no problem said in {said!r}"
         return int(found[-1].group(1)), int(found[-1].group(2))
 
-    def next_problem(self, keys_to_next=("shift+Tab",)):
-        """From "Start Over", where a check leaves the focus, back to "Next
-        Problem" and press it: the problem is announced, the focus is in the
-        product's box."""
-        self.step("to Next Problem", keys_to_next, "Next Problem push button")
-        said = self.step("Next Problem", ("space",), "Product text", "notification ")
+    def next_problem(self, keys=("space",)):
+        """Presses "Next Problem", where a check leaves the focus: the focus
+        goes to the product's box, which says the problem."""
+        said = self.step("Next Problem", keys, "Product text", " times ")
         return self.problem(said)
 
-    def answer(self, problem, right):
+    def answer(self, problem, right, keys=("Return",)):
+        """Types the product, or a wrong one, and checks it: the focus goes to
+        "Next Problem", which says the result."""
         first, second = problem
         product = first * second
         typed = product if right else product + 1
         self.step(f"type {typed}", tuple(str(typed)), str(typed)[-1])
-        self.step("to Check Answer", ("Tab",), "Check Answer push button")
         verdict = "Right" if right else "Wrong"
-        return self.step("Check Answer", ("space",),
-                         f"notification {verdict}: {first} times {second} is {product}.")
+        return self.step("Check Answer", keys, "Next Problem push button",
+                         f"{verdict}: {first} times {second} is {product}.")
 
 
 def first_run_folder(program, folder):
@@ -74,32 +77,42 @@ def first_run_folder(program, folder):
     return os.path.join(app, os.path.basename(program))
 
 
-def drive(child):
-    # The terms window on the first run.
+def open_drill(child):
+    """The first run's terms accepted by keys, and the drill opened from the menu."""
     child.step("terms shown", (), "License.", "Software License Agreement text.",
                "NUMBROOK SOFTWARE LICENSE AGREEMENT")
     child.step("to the first option", ("Tab",), "I accept terms of the  License.", "not selected radio button")
     child.step("select it", ("space",), "selected")
     child.step("to Next", ("Tab",), "Next > push button")
-    child.step("accept", ("space",), "Welcome frame.")
-
-    # The main window's menu, and the drill opened from it.
+    child.step("accept", ("space",), "Welcome frame", "Numbrook Version 2.0.0")
     child.step("menu bar", ("alt",), "Help.")
     child.step("next menu item", ("Right",), "Start.")
-    said = child.step("Start", ("Return",), "Product text", "notification 1 times 0")
+    said = child.step("Start", ("Return",), "Product text", "1 times 0")
     assert child.problem(said) == (1, 0)
 
-    # Practice: "Next Problem", then a wrong answer; again, and a right one.
-    child.answer(child.next_problem(("Tab",)), right=False)
-    child.answer(child.next_problem(), right=True)
 
-    # A round of twelve in test mode, from "Start Over" on to "Test Me".
-    child.step("to Test Me", ("Tab", "Tab", "Tab"), "Test Me push button")
-    child.step("Test Me", ("space",), "notification Test mode: the score is shown.")
-    to_next = ("shift+Tab",) * 4  # past the mode, the table and Start Over
+def listening(child):
+    """A child who listens to the end of every word before the next key."""
+    open_drill(child)
+    # Practice: "Next Problem" by Tab and Space; a wrong answer checked by
+    # Tab and Space on "Check Answer", a right one by Enter in the box.
+    problem = child.next_problem(("Tab", "space"))
+    child.step("type 0", ("0",), "0")
+    child.step("to Check Answer", ("Tab",), "Check Answer push button")
+    first, second = problem
+    child.step("Check Answer", ("space",), "Next Problem push button",
+               f"Wrong: {first} times {second} is {first * second}.")
+    child.answer(child.next_problem(), right=True)
+    # The same key again after a check brings the next problem, never "Start Over".
+    child.next_problem(("Return",))
+
+    # A round of twelve in test mode: "Test Me", from the product's box past
+    # Check Answer, Start Over, the table and the mode.
+    child.step("to Test Me", ("Tab",) * 5, "Test Me push button")
+    child.step("Test Me", ("space",), "Test mode: the score is shown.")
+    child.step("back to Next Problem", ("shift+Tab",) * 4, "Next Problem push button")
     for count in range(1, 13):
-        problem = child.next_problem(to_next)
-        to_next = ("shift+Tab",)
+        problem = child.next_problem()
         right = count % 4 != 0
         said = child.answer(problem, right)
         wrong = count // 4
@@ -107,12 +120,13 @@ def drive(child):
         assert any(score.search(utterance) for utterance in said), f"{score.pattern!r} not in {said!r}"
         assert any("The round is over." in utterance for utterance in said) == (count == 12), said
     assert any("Score: 9 right, 3 wrong, 12 total, 75 percent." in utterance for utterance in said), said
-    child.step("to Next Problem", ("shift+Tab",), "Next Problem push button")
-    child.step("a new round", ("space",), "Product text", "notification A new round: press Next Problem for its first problem.")
+    child.step("a new round", ("space",), "Product text", "A new round: press Next Problem for its first problem.")
 
     # Back to practice, from the product's box past Next Problem, Start Over, the table, the mode and Test Me.
-    child.step("to Don't Test Me", ("Tab",) * 6, "Don't Test Me push button")
-    child.step("Don't Test Me", ("space",), "notification Practice mode: the score is hidden.")
+    child.step("to Don't Test Me", ("Tab",) * 6, "Next Problem push button.", "Start Over push button",
+               "Don't Test Me push button")
+    assert not any("is over" in utterance for utterance in child.transcript[-1][1]), "the old result again"
+    child.step("Don't Test Me", ("space",), "Practice mode: the score is hidden.")
 
     # The drill's help, read out as it opens; its Exit, then the drill's.
     child.step("drill menu", ("alt",), "Help.")
@@ -121,22 +135,149 @@ def drive(child):
     child.step("Exit", ("Return",), "Multiplication", "Don't Test Me push button")
     child.step("drill menu", ("alt",), "Help.")
     child.step("next menu item", ("Right",), "Exit.")
-    child.step("Exit", ("Return",), "Welcome frame")
+    child.step("Exit", ("Return",), "Welcome frame", "Numbrook Version 2.0.0")
 
-    # The general help, and the About box.
+    # The general help with its link, and the About box with its link.
     child.step("menu bar", ("alt",), "Help.")
-    child.step("Help", ("Return",), "notification 3. Other software is available at:")
+    # The link is the one control there: it has the focus, and the help is read.
+    child.step("Help", ("Return",), "/corvanel/educat.php link", "notification 3. Other software is available at:")
     child.step("help menu", ("alt",), "Exit.")
     child.step("Exit", ("Return",), "Welcome frame")
     child.step("menu bar", ("alt",), "Help.")
     child.step("next menu item", ("Right",), "Start.")
     child.step("next menu item", ("Right",), "About.")
     child.step("About", ("Return",), "OK push button", "notification Numbrook Version 2.0.0")
-    child.step("OK", ("Return",), "Welcome frame")
+    child.step("back to the link", ("shift+Tab",), "http://", "link")
+    child.step("to OK", ("Tab",), "OK push button")
+    child.step("to System Info", ("Tab",), "System Info... push button")
+    child.step("Esc", ("Escape",), "Welcome frame")
+
+
+def at_full_pace(child, app, by_action):
+    """A practised child, or a screen reader's own presses: each key or press
+    as soon as the program has handled the one before and the screen reader
+    has begun to say what it brought, never waiting for the words to end.
+    Afterwards every problem and every result must have been said, in order,
+    once each, and nothing stale."""
+    open_drill(child)
+    orca = child.orca
+    drill = Drill(app)
+    said_from = len(orca.spoken())
+    expected = []
+
+    def begun(since, words, timeout=15.0):
+        deadline = time.monotonic() + timeout
+        while not any(words in utterance for utterance in orca.spoken()[since:]):
+            if time.monotonic() > deadline:
+                raise AssertionError(f"Orca did not begin to say {words!r}; it said {orca.spoken()[since:]!r}")
+            time.sleep(0.01)
+
+    def press(action, words):
+        since = len(orca.spoken())
+        action()
+        expected.append(words() if callable(words) else words)
+        begun(since, expected[-1])
+
+    def one_problem(right):
+        press(lambda: drill.next_problem(by_action), lambda: "{} times {}".format(*drill.problem()))
+        first, second = drill.problem()
+        product = first * second
+        drill.type(str(product if right else product + 1))
+        press(lambda: drill.check(by_action),
+              f"{'Right' if right else 'Wrong'}: {first} times {second} is {product}.")
+
+    for right in (False, True, True):
+        one_problem(right)
+    since = len(orca.spoken())
+    drill.test_me(by_action)
+    begun(since, "Test mode")
+    for count in range(1, 13):
+        one_problem(count % 4 != 0)
+    press(lambda: drill.next_problem(by_action, ends_round=True), "A new round")
+
+    orca.wait_until_quiet()
+    spoken = orca.spoken()[said_from:]
+    child.transcript.append(("at full pace", spoken))
+    heard = []
+    for utterance in spoken:
+        for match in re.finditer(rf"{VERDICT.pattern}|{PROBLEM.pattern}|A new round", utterance):
+            heard.append(match.group(0))
+    assert heard == expected, f"expected, in order:\n{expected}\nheard:\n{heard}"
+
+
+class Drill:
+    """The drill window as the accessibility bus shows it, for presses at
+    full pace: each waits only until the program has done what it asks."""
+
+    def __init__(self, app):
+        self.app = app
+        self.box = app.find("text", "Product")
+        self.next = app.find("push button", "Next Problem")
+        self.check_button = app.find("push button", "Check Answer")
+        self.test_me_button = app.find("push button", "Test Me")
+        self.labels = {label.description: label for label in app.find_all("label")
+                       if label.description in ("Multiplicand", "Multiplier")}
+
+    def _state(self, node, state):
+        return node.getState().contains(state)
+
+    def _focused(self, node):
+        return self._state(node, self.app.pyatspi.STATE_FOCUSED)
+
+    def _enabled(self, node):
+        return self._state(node, self.app.pyatspi.STATE_ENABLED)
+
+    def _until(self, what, done, timeout=10.0):
+        deadline = time.monotonic() + timeout
+        while not done():
+            if time.monotonic() > deadline:
+                raise AssertionError(f"the program did not {what}")
+            time.sleep(0.005)
+
+    def problem(self):
+        return tuple(int(self.labels[d].name.strip()) for d in ("Multiplicand", "Multiplier"))
+
+    def next_problem(self, by_action, ends_round=False):
+        if by_action:
+            self.app.press(self.next)
+        else:
+            subprocess.run(["xdotool", "key", "Return"], check=True)
+        self._until("bring the next problem",
+                    lambda: self._focused(self.box) and not self._enabled(self.next) if not ends_round
+                    else self._focused(self.box) and not self.labels["Multiplicand"].name.strip())
+
+    def type(self, digits):
+        subprocess.run(["xdotool", "type", "--delay", "0", digits], check=True)
+        self._until(f"take {digits}", lambda: self.app.text_of(self.box).strip() == digits)
+
+    def check(self, by_action):
+        if by_action:
+            self.app.press(self.check_button)
+        else:
+            subprocess.run(["xdotool", "key", "Return"], check=True)
+        self._until("check the answer", lambda: self._focused(self.next) and not self._enabled(self.check_button))
+
+    def test_me(self, by_action):
+        if by_action:
+            self.app.press(self.test_me_button)
+            self._until("start a test", lambda: not self.labels["Multiplicand"].name.strip())
+        else:
+            # From "Next Problem", where the last check left the focus, to
+            # "Test Me" and back to it, as any child reaches it.
+            for key in ("Tab",) * 4 + ("space",) + ("shift+Tab",) * 4:
+                subprocess.run(["xdotool", "key", key], check=True)
+                time.sleep(0.05)
+            self._until("come back to Next Problem", lambda: self._focused(self.next))
 
 
 def main():
     program = os.path.abspath(sys.argv[1])
+    pace = sys.argv[2] if len(sys.argv) > 2 else "listening"
+    drives = {
+        "listening": lambda child, app: listening(child),
+        "keys": lambda child, app: at_full_pace(child, app, by_action=False),
+        "actions": lambda child, app: at_full_pace(child, app, by_action=True),
+    }
     with tempfile.TemporaryDirectory() as folder:
         command = first_run_folder(program, folder)
         with desktop(window_manager=True):
@@ -145,15 +286,13 @@ def main():
             # The drill readies the beep; with a sound server named that is not
             # there, no sound server is started for it and left running.
             silent = dict(os.environ, PULSE_SERVER="unix:" + os.path.join(folder, "no-sound-server"))
-            app = subprocess.Popen([command], env=silent)
+            app = App([command], env=silent)
             try:
-                drive(child)
+                drives[pace](child, app)
             finally:
                 for what, said in child.transcript:
                     print(f"{what:>20}: {' | '.join(said)}")
-                if app.poll() is None:
-                    app.terminate()
-                    app.wait(timeout=10)
+                app.close()
                 orca.stop()
                 # Orca's whole debug log, to see why a step was not heard.
                 if os.environ.get("NUMBROOK_ORCA_LOG"):

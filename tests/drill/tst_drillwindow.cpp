@@ -2,9 +2,11 @@
 #include "mdiform.h"
 #include "module1.h"
 #include "programfixture.h"
+#include "speechrecorder.h"
 #include "windownames.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,8 +39,11 @@ private slots:
     void menuBarIsTheDrillWindowsWhileItIsActive();
     void aBrokenFacePictureEndsTheProgramWithAMessage_data();
     void aBrokenFacePictureEndsTheProgramWithAMessage();
-    void aScreenReaderIsToldWithoutAFocusMove_data();
-    void aScreenReaderIsToldWithoutAFocusMove();
+    void aScreenReaderHearsEachStepWhereTheFocusLands_data();
+    void aScreenReaderHearsEachStepWhereTheFocusLands();
+    void aRoundByDigitsAndEnterAlone();
+    void aRepeatedKeyAfterACheckNeverWipesTheRound_data();
+    void aRepeatedKeyAfterACheckNeverWipesTheRound();
     void theBeepIsReadiedWhenTheWindowOpensNotAtStartUp();
 
 private:
@@ -59,6 +64,9 @@ void TestDrillWindow::init()
     fixture->start();
     fixture->chooseMenu(QStringLiteral("mnuStart"));
     QVERIFY(window());
+    // Keys go where the focus is, as in the program's own window.
+    fixture->mainWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fixture->mainWindow()));
 }
 
 void TestDrillWindow::cleanup()
@@ -454,68 +462,188 @@ void TestDrillWindow::aBrokenFacePictureEndsTheProgramWithAMessage()
 
 // Steps: "7" chooses that table, "next", "right" and "wrong" check an
 // answer, "testme", "donttestme", and "round" answers a test round's twelve.
-void TestDrillWindow::aScreenReaderIsToldWithoutAFocusMove_data()
+// Each button is pressed as a mouse presses it (the button takes the focus)
+// and as a screen reader's action presses it (the focus stays where it was).
+void TestDrillWindow::aScreenReaderHearsEachStepWhereTheFocusLands_data()
 {
+    QTest::addColumn<bool>("byAction");
     QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("heard");
 
     const QString score = QStringLiteral(" Score: 1 right, 0 wrong, 1 total, 100 percent.");
-    QTest::newRow("the problem on opening") << QStringList{} << "1 times 0";
-    QTest::newRow("the next problem") << QStringList{"7", "next"} << "7 times 1";
-    QTest::newRow("a right answer") << QStringList{"next", "right"} << "Right: 1 times 1 is 1.";
-    QTest::newRow("a wrong answer") << QStringList{"7", "next", "wrong"} << "Wrong: 7 times 1 is 7.";
-    QTest::newRow("test mode on") << QStringList{"testme"} << "Test mode: the score is shown.";
-    QTest::newRow("a check in test mode")
-        << QStringList{"testme", "next", "right"} << QString(QStringLiteral("Right: 1 times 1 is 1.") + score);
-    QTest::newRow("the end of a round")
-        << QStringList{"testme", "round"}
-        << "Right: 1 times 12 is 12. Score: 12 right, 0 wrong, 12 total, 100 percent. The round is over.";
-    QTest::newRow("the next press after a round")
-        << QStringList{"testme", "round", "next"} << "A new round: press Next Problem for its first problem.";
-    QTest::newRow("test mode off") << QStringList{"testme", "donttestme"} << "Practice mode: the score is hidden.";
+    for (const bool byAction : {false, true}) {
+        const auto row = [byAction](const char* name) -> QTestData& {
+            return QTest::addRow("%s, %s", name, byAction ? "by action" : "by mouse") << byAction;
+        };
+        row("the problem on opening") << QStringList{} << "txtDiff" << "Product. 1 times 0";
+        row("the next problem") << QStringList{"7", "next"} << "txtDiff" << "Product. 7 times 1";
+        row("a right answer") << QStringList{"next", "right"} << "cmdNext"
+                              << "Next Problem. Right: 1 times 1 is 1.";
+        row("a wrong answer") << QStringList{"7", "next", "wrong"} << "cmdNext"
+                              << "Next Problem. Wrong: 7 times 1 is 7.";
+        row("the problem after a check") << QStringList{"next", "wrong", "next"} << "txtDiff"
+                                         << "Product. 1 times 2";
+        row("test mode on") << QStringList{"testme"} << "Command1" << "Test Me. Test mode: the score is shown.";
+        row("a check in test mode") << QStringList{"testme", "next", "right"} << "cmdNext"
+                                    << QString(QStringLiteral("Next Problem. Right: 1 times 1 is 1.") + score);
+        row("the end of a round")
+            << QStringList{"testme", "round"} << "cmdNext"
+            << "Next Problem. Right: 1 times 12 is 12. Score: 12 right, 0 wrong, 12 total, 100 percent. The round is over.";
+        row("the next press after a round") << QStringList{"testme", "round", "next"} << "txtDiff"
+                                            << "Product. A new round: press Next Problem for its first problem.";
+        row("test mode off") << QStringList{"testme", "donttestme"} << "Command2"
+                             << "Don't Test Me. Practice mode: the score is hidden.";
+    }
 }
 
-void TestDrillWindow::aScreenReaderIsToldWithoutAFocusMove()
+void TestDrillWindow::aScreenReaderHearsEachStepWhereTheFocusLands()
 {
+    QFETCH(bool, byAction);
     QFETCH(QStringList, steps);
-    QFETCH(QString, told);
+    QFETCH(QString, focus);
+    QFETCH(QString, heard);
     frmMultiply* w = window();
+    const auto press = [byAction](QAbstractButton* button) {
+        if (byAction) {
+            // A screen reader's press is an animated click: it lands a moment later.
+            QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+            QVERIFY(QTest::qWaitFor([button] { return !button->isDown(); }));
+        } else {
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QCoreApplication::processEvents(); // the program's own turn of its event loop
+    };
+    const auto answer = [&](const QString& typed) {
+        w->txtDiff->setText(typed);
+        press(w->cmdCheck);
+    };
+    // The drill was opened before anyone listened: it is opened afresh.
+    fixture->chooseMenu(QStringLiteral("mnuExit"));
+    SpeechRecorder reader;
+    fixture->chooseMenu(QStringLiteral("mnuStart"));
+    w = window();
     for (const QString& step : steps) {
         if (step == u"next")
-            next();
+            press(w->cmdNext);
         else if (step == u"right")
-            check(rightAnswer());
+            answer(rightAnswer());
         else if (step == u"wrong")
-            check(QStringLiteral("-1"));
+            answer(QStringLiteral("-1"));
         else if (step == u"testme")
-            click(w->Command1);
+            press(w->Command1);
         else if (step == u"donttestme")
-            click(w->Command2);
+            press(w->Command2);
         else if (step == u"round")
             for (int i = 0; i < 12; ++i) {
-                next();
-                check(rightAnswer());
+                press(w->cmdNext);
+                answer(rightAnswer());
             }
         else
-            click(w->Option[step.toInt()]);
+            w->Option[step.toInt()]->setChecked(true);
     }
-    QWidget* focused = w->focusWidget();
-    QCoreApplication::processEvents(); // the notification appears once the handler is done
+    QCoreApplication::processEvents();
+    QWidget* focused = QApplication::focusWidget();
+    QCOMPARE(focused->objectName(), focus);
+    // The news is the focused control's description. A screen reader hears it
+    // with the control's name as the focus lands; where the focus was there
+    // before the handler ran (a mouse gives a button the focus, a screen
+    // reader's press leaves it in the box), the news is announced.
+    const QString name = QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name);
+    QVERIFY(heard.startsWith(name + QStringLiteral(". ")));
+    const QString news = heard.mid(name.size() + 2);
+    QCOMPARE(focused->accessibleDescription(), news);
+    QVERIFY(!reader.heard.isEmpty());
+    QVERIFY2(reader.heard.last() == heard || reader.heard.last() == news, qPrintable(reader.heard.join(u'|')));
+}
 
-    QList<QWidget*> notifications;
-    for (QWidget* child : w->findChildren<QWidget*>()) {
-        QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(child);
-        if (seen && seen->role() == QAccessible::Notification)
-            notifications.append(child);
+// A child at the keyboard: the digits, then Enter to check and Enter for the
+// next problem, as fast as the program takes the keys. Enter in an empty box
+// judges nothing, and every problem and result is heard as it comes.
+void TestDrillWindow::aRoundByDigitsAndEnterAlone()
+{
+    frmMultiply* w = window();
+    SpeechRecorder reader;
+    click(w->Command1);
+    QTest::mouseClick(w->txtDiff, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), w->txtDiff);
+    const auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+
+    key(Qt::Key_Return); // "Next Problem" is the one enabled: the first problem
+    for (int i = 1; i <= 12; ++i) {
+        const QString problem = QStringLiteral("%1 times %2").arg(w->Label1->text().trimmed(), w->Label2->text().trimmed());
+        // Heard as the focus lands in the box, or announced where it was there
+        // already (the child clicked into the box before the first Enter).
+        QCOMPARE(QApplication::focusWidget(), w->txtDiff);
+        QCoreApplication::processEvents();
+        QCOMPARE(reader.heard.last(), i > 1 ? QStringLiteral("Product. ") + problem : problem);
+        key(Qt::Key_Return); // nothing typed yet: not judged
+        QCOMPARE(drill().TestCount, i - 1);
+        QVERIFY(w->cmdCheck->isEnabled());
+
+        const bool answerRight = i % 3 != 0;
+        const QString product = rightAnswer();
+        QTest::keyClicks(QApplication::focusWidget(), answerRight ? product : product + u'1');
+        key(Qt::Key_Enter); // the keypad's Enter checks as well
+        QCOMPARE(drill().TestCount, i);
+        QCOMPARE(QApplication::focusWidget(), w->cmdNext);
+        QVERIFY(reader.heard.last().startsWith(
+            QStringLiteral("Next Problem. %1: %2 is ").arg(answerRight ? "Right" : "Wrong", problem)));
+        QCOMPARE(reader.heard.last().endsWith(QStringLiteral("The round is over.")), i == 12);
+        QCOMPARE(fixture->platform.beeps, i / 3);
+        if (i < 12)
+            key(Qt::Key_Return);
     }
-    QCOMPARE(notifications.size(), 1);
-    QWidget* notification = notifications.first();
-    QVERIFY(notification->isVisible());
-    QCOMPARE(QAccessible::queryAccessibleInterface(notification)->text(QAccessible::Name), told);
-    // Unseen, and never in the way of the keyboard.
-    QVERIFY(notification->geometry().isEmpty());
-    QCOMPARE(notification->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(w->focusWidget(), focused);
+    QCOMPARE(w->Label14->text(), " 8");
+    QCOMPARE(w->Label15->text(), " 4");
+    key(Qt::Key_Return); // the round is over: a new one begins
+    QCOMPARE(reader.heard.last(), "Product. A new round: press Next Problem for its first problem.");
+    QCOMPARE(drill().TotalCount, 0);
+    QCOMPARE(drill().TestCount, 0);
+    key(Qt::Key_Return); // the focus is in the box already: the problem is announced
+    QVERIFY(!w->Label1->text().isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(reader.heard.last(),
+             QStringLiteral("%1 times %2").arg(w->Label1->text().trimmed(), w->Label2->text().trimmed()));
+}
+
+// After a check the same key again, or another, brings the next problem at
+// most: no key that follows a check can reach "Start Over" and wipe the round.
+void TestDrillWindow::aRepeatedKeyAfterACheckNeverWipesTheRound_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    const int tab = Qt::Key_Tab;
+    const int space = Qt::Key_Space;
+    const int enter = Qt::Key_Return;
+    QTest::newRow("Enter in the box, twice more") << QList<int>{enter, enter, enter};
+    QTest::newRow("Space on Check Answer, twice more") << QList<int>{tab, space, space, space};
+    QTest::newRow("Enter on Check Answer, twice more") << QList<int>{tab, enter, enter, enter};
+    QTest::newRow("Space on Check Answer, then Enter twice") << QList<int>{tab, space, enter, enter};
+    QTest::newRow("Enter in the box, then Space twice") << QList<int>{enter, space, space};
+}
+
+void TestDrillWindow::aRepeatedKeyAfterACheckNeverWipesTheRound()
+{
+    QFETCH(QList<int>, keys);
+    frmMultiply* w = window();
+    click(w->Command1);
+    for (const bool right : {true, false, true}) {
+        next();
+        check(right ? rightAnswer() : QStringLiteral("-1"));
+    }
+    click(w->cmdNext);
+    w->txtDiff->setText(rightAnswer());
+    for (const int key : keys)
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+    QCOMPARE(drill().TestCount, 4);
+    QCOMPARE(drill().TotalCount, 4);
+    QCOMPARE(drill().RightCount, 3);
+    for (int i = 1; i <= 4; ++i)
+        QVERIFY(w->Picture1[i]->isVisible());
+    QVERIFY(!w->Label1->text().isEmpty());   // the next problem is on show
+    QVERIFY(w->cmdCheck->isEnabled());       // and waits for its answer
+    QCOMPARE(QApplication::focusWidget(), w->txtDiff);
 }
 
 void TestDrillWindow::theBeepIsReadiedWhenTheWindowOpensNotAtStartUp()

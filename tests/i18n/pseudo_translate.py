@@ -17,9 +17,10 @@ ACCENTED = str.maketrans(
 def pseudo(text):
     if text == "QT_LAYOUT_DIRECTION":
         return "LTR"
-    # Placeholders and access keys stay as they are; the rest is accented.
-    parts = re.split(r"(%\d+|&.)", text)
-    body = "".join(p if re.fullmatch(r"%\d+|&.", p) else p.translate(ACCENTED) for p in parts)
+    # Placeholders (%1, and %n for a count) and access keys stay as they are;
+    # the rest is accented.
+    parts = re.split(r"(%\d+|%n|&.)", text)
+    body = "".join(p if re.fullmatch(r"%\d+|%n|&.", p) else p.translate(ACCENTED) for p in parts)
     padding = "~" * max(1, round(len(text) * 0.4))
     return f"[{body}{padding}]"
 
@@ -32,8 +33,15 @@ def main():
     for message in root.iter("message"):
         text = message.findtext("source")
         translation = message.find("translation")
-        translation.text = pseudo(text)
         translation.attrib.pop("type", None)
+        if message.get("numerus") == "yes":
+            # A text that holds a count: English's two forms, one and many.
+            for form in list(translation):
+                translation.remove(form)
+            for _ in range(2):
+                ET.SubElement(translation, "numerusform").text = pseudo(text)
+        else:
+            translation.text = pseudo(text)
     tree.write(target, encoding="utf-8", xml_declaration=True)
 
 

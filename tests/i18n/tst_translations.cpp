@@ -19,12 +19,17 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QXmlStreamReader>
+
+#include <algorithm>
+#include <map>
 
 using namespace numbrook;
 
@@ -35,6 +40,8 @@ const QString kPseudoDir = QStringLiteral(NUMBROOK_PSEUDO_DIR);
 struct SourceText {
     QString context;
     QString text;
+    QString disambiguation;
+    bool holdsACount = false; // translated in plural forms
 };
 
 // Every text the sources give the translation system today, as lupdate found
@@ -52,10 +59,67 @@ QList<SourceText> sourceTexts()
             continue;
         if (xml.name() == u"name")
             context = xml.readElementText();
+        else if (xml.name() == u"message")
+            texts.append({context, QString(), QString(), xml.attributes().value(QStringLiteral("numerus")) == u"yes"});
         else if (xml.name() == u"source")
-            texts.append({context, xml.readElementText()});
+            texts.last().text = xml.readElementText();
+        else if (xml.name() == u"comment")
+            texts.last().disambiguation = xml.readElementText();
     }
     return texts;
+}
+
+// The counts a text that holds a count is tried with: enough to reach every
+// plural form of every language (their rules look at 0, 1, 2 and the last
+// two digits).
+constexpr int kLargestCountTried = 111;
+
+// A source text's translation: one text, or for a text that holds a count
+// the text said for each count tried, from 0 up.
+QStringList translationsOf(const QTranslator& translator, const SourceText& source)
+{
+    const QByteArray context = source.context.toUtf8();
+    const QByteArray text = source.text.toUtf8();
+    const QByteArray disambiguation = source.disambiguation.toUtf8();
+    const char* comment = source.disambiguation.isNull() ? nullptr : disambiguation.constData();
+    if (!source.holdsACount)
+        return {translator.translate(context, text, comment)};
+    QStringList said;
+    for (int count = 0; count <= kLargestCountTried; ++count)
+        said << translator.translate(context, text, comment, count);
+    return said;
+}
+
+// Quotation marks of the languages shipped, opening and closing.
+const QString kQuotationMarks = QStringLiteral("\"'\u00ab\u00bb\u201e\u201c\u201d\u2018\u2019\u201a\u2039\u203a\u300c\u300d");
+
+bool isNoBreakSpace(QChar c)
+{
+    return c == QChar(0x00a0) || c == QChar(0x202f);
+}
+
+// The quotation marks around text[from, from + length), no-break spaces inside
+// them allowed (French); empty when it is not quoted.
+QString quotesAround(const QString& text, qsizetype from, qsizetype length)
+{
+    qsizetype before = from - 1;
+    qsizetype after = from + length;
+    while (before >= 0 && isNoBreakSpace(text[before]))
+        --before;
+    while (after < text.size() && isNoBreakSpace(text[after]))
+        ++after;
+    if (before < 0 || after >= text.size() || !kQuotationMarks.contains(text[before])
+        || !kQuotationMarks.contains(text[after]))
+        return {};
+    return QString(text[before]) + text[after];
+}
+
+// A test's rows: one for each shipped language.
+void languageRows()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : shippedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 QStringList placeholders(const QString& text)
@@ -138,6 +202,14 @@ private slots:
     void arabicMirrorsEveryWindow();
     void onlyThePointIsADecimalPoint_data();
     void onlyThePointIsADecimalPoint();
+    void namedControlsAreQuotedAsCaptioned_data();
+    void namedControlsAreQuotedAsCaptioned();
+    void punctuationIsSpacedAlike_data();
+    void punctuationIsSpacedAlike();
+    void windowsOfAKindAreNamedAlike_data();
+    void windowsOfAKindAreNamedAlike();
+    void rightToLeftMessagesShowPathsWhole_data();
+    void rightToLeftMessagesShowPathsWhole();
 
 private:
     void checkWindow(const QWidget* window, const ProgramFixture& fixture);
@@ -238,13 +310,13 @@ void TestTranslations::everyMessageIsTranslated()
 
 void TestTranslations::shippedTranslationsAreComplete_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const QString& language : shippedLanguages())
-        QTest::newRow(qPrintable(language)) << language;
+    languageRows();
 }
 
-// Each shipped language translates every text of the program, keeps its
-// placeholders and its access key, and says which way it is written.
+// Each shipped language translates every text of the program, each plural
+// form of a text that holds a count too; keeps its placeholders and its access
+// key; adds no blanks at the end nor two in a row; and says which way it is
+// written.
 void TestTranslations::shippedTranslationsAreComplete()
 {
     QFETCH(QString, language);
@@ -252,12 +324,23 @@ void TestTranslations::shippedTranslationsAreComplete()
     QVERIFY(translator.load(QStringLiteral(":/i18n/numbrook_") + language));
     for (const SourceText& source : sourceTexts()) {
         const QString where = language + u' ' + source.context + QStringLiteral(": \"") + source.text + u'"';
-        const QString translated = translator.translate(source.context.toUtf8(), source.text.toUtf8());
-        QVERIFY2(!translated.isEmpty(), qPrintable(where + QStringLiteral(" is not translated")));
-        QVERIFY2(placeholders(translated) == placeholders(source.text),
-                 qPrintable(where + QStringLiteral(" -> \"") + translated + QStringLiteral("\" changes its placeholders")));
-        QVERIFY2(accessKeys(translated) == accessKeys(source.text),
-                 qPrintable(where + QStringLiteral(" -> \"") + translated + QStringLiteral("\" changes its access keys")));
+        const QStringList said = translationsOf(translator, source);
+        for (qsizetype count = 0; count < said.size(); ++count) {
+            const QString& translated = said[count];
+            const QString problem = where + (source.holdsACount ? QStringLiteral(" for %1").arg(count) : QString())
+                + QStringLiteral(" -> \"") + translated + QStringLiteral("\" ");
+            QVERIFY2(!translated.isEmpty(), qPrintable(problem + QStringLiteral("is not translated")));
+            QVERIFY2(placeholders(translated) == placeholders(source.text),
+                     qPrintable(problem + QStringLiteral("changes its placeholders")));
+            QVERIFY2(accessKeys(translated) == accessKeys(source.text),
+                     qPrintable(problem + QStringLiteral("changes its access keys")));
+            QVERIFY2(!translated.back().isSpace() || source.text.back().isSpace(),
+                     qPrintable(problem + QStringLiteral("ends in a blank")));
+            QVERIFY2(!translated.contains(QStringLiteral("  ")), qPrintable(problem + QStringLiteral("has two blanks in a row")));
+            // A language may name one or two in words; any other count is said.
+            if (source.text.contains(QStringLiteral("%n")) && count > 2)
+                QVERIFY2(translated.contains(QStringLiteral("%n")), qPrintable(problem + QStringLiteral("leaves out the count")));
+        }
     }
     const QString direction = translator.translate("QGuiApplication", "QT_LAYOUT_DIRECTION");
     QCOMPARE(direction, language == QStringLiteral("ar") ? QStringLiteral("RTL") : QStringLiteral("LTR"));
@@ -365,6 +448,218 @@ void TestTranslations::onlyThePointIsADecimalPoint()
     QTest::mouseClick(drill->cmdCheck, Qt::LeftButton);
     QLocale::setDefault(QLocale::c());
     QCOMPARE(fixture.platform.beeps, right ? 0 : 1);
+}
+
+namespace {
+
+// What the drill's buttons and its entry box are captioned, by control, in
+// the language installed now.
+std::map<QString, QString> drillCaptions()
+{
+    ProgramFixture fixture;
+    fixture.start();
+    fixture.chooseMenu(QStringLiteral("mnuStart"));
+    auto* drill = fixture.windows().window<frmMultiply>(QString::fromLatin1(windows::kMultiply));
+    std::map<QString, QString> captions;
+    if (!drill)
+        return captions;
+    for (const QPushButton* button : drill->findChildren<QPushButton*>())
+        captions[button->objectName()] = button->text();
+    captions[drill->Label5->objectName()] = drill->Label5->text().trimmed();
+    return captions;
+}
+
+} // namespace
+
+void TestTranslations::namedControlsAreQuotedAsCaptioned_data()
+{
+    languageRows();
+}
+
+// Where an English text names a button or box of the drill ("the Check
+// Answer button"), its translation quotes that control's caption as the
+// control shows it in that language; and one language quotes everything,
+// names and the paths of its messages, with the same quotation marks.
+void TestTranslations::namedControlsAreQuotedAsCaptioned()
+{
+    QFETCH(QString, language);
+    std::map<QString, QString> englishCaptions;
+    {
+        const LanguageScope scope(QStringLiteral("en"));
+        englishCaptions = drillCaptions();
+    }
+    const LanguageScope scope(language);
+    const std::map<QString, QString> translatedCaptions = drillCaptions();
+    QVERIFY(englishCaptions.size() >= 6);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/numbrook_") + language));
+
+    // The captions, longest first, so that "Don't Test Me" is found before "Test Me".
+    QList<std::pair<QString, QString>> captions;
+    for (const auto& [control, caption] : englishCaptions)
+        captions.append({caption, translatedCaptions.at(control)});
+    std::sort(captions.begin(), captions.end(),
+              [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+
+    QString marks; // the language's quotation marks, as first found
+    qsizetype quoted = 0;
+    const auto checkQuoted = [&](const QString& where, const QString& translated, const QString& name) {
+        const qsizetype at = translated.indexOf(name);
+        const QString found = at < 0 ? QString() : quotesAround(translated, at, name.size());
+        if (found.isEmpty())
+            return QStringLiteral("%1 -> \"%2\" does not quote \"%3\"").arg(where, translated, name);
+        if (marks.isEmpty())
+            marks = found;
+        ++quoted;
+        if (found != marks)
+            return QStringLiteral("%1 -> \"%2\" quotes \"%3\" with %4, elsewhere %5").arg(where, translated, name, found, marks);
+        return QString();
+    };
+    for (const SourceText& source : sourceTexts()) {
+        const QString where = source.context + QStringLiteral(": \"") + source.text + u'"';
+        const QString translated = translationsOf(translator, source).constLast();
+        const bool isACaption = std::any_of(captions.cbegin(), captions.cend(), [&source](const auto& caption) {
+            return caption.first == source.text.trimmed();
+        });
+        // What is left of the English text once the names found are taken out.
+        QString unmatched = isACaption ? QString() : source.text;
+        for (const auto& [caption, translatedCaption] : captions) {
+            const QRegularExpression named(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(caption)));
+            if (!unmatched.contains(named))
+                continue;
+            unmatched.replace(named, QString(caption.size(), u'_'));
+            const QString problem = checkQuoted(where, translated, translatedCaption);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
+        for (const QRegularExpressionMatch& match :
+             QRegularExpression(QStringLiteral("\"(%\\d)\"")).globalMatch(source.text)) {
+            const QString problem = checkQuoted(where, translated, match.captured(1));
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
+    }
+    // The help names three controls, a spoken text one, the messages four paths.
+    QVERIFY2(quoted >= 8, qPrintable(QString::number(quoted)));
+}
+
+void TestTranslations::punctuationIsSpacedAlike_data()
+{
+    languageRows();
+}
+
+// A language spaces its punctuation the same way in every text: no blank
+// before a colon, a semicolon, "!", "?" or a closing guillemet, or a no-break
+// space before each (French), never an ordinary blank a line could break at.
+void TestTranslations::punctuationIsSpacedAlike()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/numbrook_") + language));
+    const QString spaced = QStringLiteral(":;!?\u00bb");
+    std::map<QChar, QString> firstSeen; // punctuation -> a text and how it was spaced there
+    for (const SourceText& source : sourceTexts()) {
+        for (const QString& translated : translationsOf(translator, source)) {
+            for (qsizetype i = 1; i < translated.size(); ++i) {
+                // A guillemet opening a quotation is spaced after it, not before.
+                const bool opening = translated[i - 1] == QChar(0x00ab);
+                const QChar mark = opening ? translated[i - 1] : translated[i];
+                if (!opening && !spaced.contains(mark))
+                    continue;
+                // A colon inside a web address or a time ("http://", "10:30") is no punctuation.
+                const bool ending = i + 1 == translated.size() || translated[i + 1].isSpace();
+                if (!opening && mark != QChar(0x00bb) && !ending)
+                    continue;
+                const QChar beside = opening ? translated[i] : translated[i - 1];
+                const QString where = language + QStringLiteral(" \"") + translated + u'"';
+                QVERIFY2(beside != u' ', qPrintable(where + QStringLiteral(": an ordinary blank beside ") + mark));
+                const QString spacing = isNoBreakSpace(beside) ? QStringLiteral("a no-break space") : QStringLiteral("no blank");
+                const auto [seen, inserted] = firstSeen.try_emplace(mark, spacing + QStringLiteral(" in ") + where);
+                QVERIFY2(inserted || seen->second.startsWith(spacing + u' '),
+                         qPrintable(where + QStringLiteral(" has ") + spacing + QStringLiteral(" beside ") + mark
+                                    + QStringLiteral(", but ") + seen->second));
+            }
+        }
+    }
+}
+
+void TestTranslations::windowsOfAKindAreNamedAlike_data()
+{
+    languageRows();
+}
+
+// The two help windows join their number and name the same way in their
+// titles, and the menu item that closes a window does not read as the one
+// that ends the program.
+void TestTranslations::windowsOfAKindAreNamedAlike()
+{
+    QFETCH(QString, language);
+    const LanguageScope scope(language);
+    ProgramFixture fixture;
+    fixture.start();
+    const auto menuItem = [&fixture](const QString& name) {
+        for (const QAction* action : fixture.mainWindow()->menuBar()->actions()) {
+            if (action->objectName() == name)
+                return action->text();
+        }
+        return QString();
+    };
+    const QString quit = menuItem(QStringLiteral("mnuExit"));
+    QStringList joins;
+    for (const char* name : {windows::kGeneralHelp, windows::kMultiplicationHelp}) {
+        fixture.windows().load(QString::fromLatin1(name));
+        const QString title = fixture.windows().window(QString::fromLatin1(name))->windowTitle();
+        const QRegularExpressionMatch join = QRegularExpression(QStringLiteral("\\d+([^\\p{L}]*)")).match(title);
+        QVERIFY2(join.hasMatch(), qPrintable(title));
+        joins << join.captured(1);
+        const QString close = menuItem(QStringLiteral("mnuExit"));
+        QVERIFY2(!close.isEmpty() && close != quit,
+                 qPrintable(QStringLiteral("%1 closes with \"%2\", the program ends with \"%3\"").arg(title, close, quit)));
+        fixture.windows().unload(QString::fromLatin1(name));
+    }
+    QVERIFY2(joins[0] == joins[1], qPrintable(QStringLiteral("\"%1\" and \"%2\"").arg(joins[0], joins[1])));
+}
+
+void TestTranslations::rightToLeftMessagesShowPathsWhole_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("the terms text missing") << "license.txt";
+    QTest::newRow("a face picture missing") << "bsmile.bmp";
+}
+
+// Under Arabic a message that names a file shows the file's path whole, left
+// to right, as one run inside the right-to-left sentence.
+void TestTranslations::rightToLeftMessagesShowPathsWhole()
+{
+    QFETCH(QString, file);
+    const LanguageScope arabic(QStringLiteral("ar"));
+    ProgramFixture fixture(file == u"license.txt" ? "no\r\n" : "yes\r\n");
+    fixture.removeFile(file);
+    fixture.start();
+    if (file != u"license.txt") {
+        auto* drill = fixture.playTestRound({});
+        QVERIFY(drill);
+        QTest::mouseClick(drill->cmdNext, Qt::LeftButton);
+        QTest::mouseClick(drill->cmdCheck, Qt::LeftButton);
+    }
+    QCOMPARE(fixture.platform.messages.size(), std::size_t{1});
+    const QString message = QString::fromStdString(fixture.platform.messages[0].text);
+    const QString path = fixture.path(file);
+    const qsizetype at = message.indexOf(QDir::toNativeSeparators(path)) >= 0
+        ? message.indexOf(QDir::toNativeSeparators(path)) : message.indexOf(path);
+    QVERIFY2(at > 0, qPrintable(message));
+
+    // As a right-to-left window lays the message out: the path is one run of
+    // glyphs, drawn left to right.
+    QTextLayout layout(message, QGuiApplication::font());
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine().setLineWidth(1 << 20);
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns(int(at), int(path.size()));
+    QVERIFY2(runs.size() == 1 && !runs[0].isRightToLeft(),
+             qPrintable(QStringLiteral("%1 runs, the first right to left: %2; in \"%3\"")
+                            .arg(runs.size()).arg(!runs.isEmpty() && runs[0].isRightToLeft()).arg(message)));
 }
 
 QTEST_MAIN(TestTranslations)

@@ -1,4 +1,5 @@
 #include "clickablelabel.h"
+#include "linklabel.h"
 #include "frmabout.h"
 #include "frmhelp.h"
 #include "frmhelp4.h"
@@ -9,6 +10,8 @@
 #include "sysinfo.h"
 #include "windownames.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -40,6 +43,8 @@ private slots:
 
     void generalHelpShowsItsMenuAndClosesByExit();
     void generalHelpLinkOpensTheMakersPage();
+    void linksOpenByTabAndEnterOrSpace_data();
+    void linksOpenByTabAndEnterOrSpace();
     void multiplicationHelpReturnsToTheDrillAsItWas();
     void aboutReplacesTheWelcomeScreenAtItsDesignSize();
     void aboutAgainLeavesTheBoxUnchanged();
@@ -110,6 +115,56 @@ void TestInfoWindows::generalHelpLinkOpensTheMakersPage()
     QTest::mouseClick(help->lblLink, Qt::LeftButton);
 
     QCOMPARE(fixture->platform.openedAddresses, std::vector<std::string>{address.toStdString()});
+}
+
+// Each link is reached by Tab after the controls before it, and Enter or
+// Space opens it; the window around it stays as it was.
+void TestInfoWindows::linksOpenByTabAndEnterOrSpace_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("tabStops");
+    QTest::addColumn<int>("key");
+
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Space)}) {
+        const char* keyName = key == Qt::Key_Space ? "Space" : key == Qt::Key_Enter ? "keypad Enter" : "Enter";
+        QTest::addRow("general help, %s", keyName) << "mnuHelp" << QStringList{"lblLink"} << key;
+        QTest::addRow("About box, %s", keyName)
+            << "mnuAbourt" << QStringList{"cmdOK", "cmdSysInfo", "lblLink"} << key;
+    }
+}
+
+void TestInfoWindows::linksOpenByTabAndEnterOrSpace()
+{
+    QFETCH(QString, menu);
+    QFETCH(QStringList, tabStops);
+    QFETCH(int, key);
+    MDIForm* main = fixture->mainWindow();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    fixture->chooseMenu(menu);
+    ChildWindow* window = fixture->windows().activeWindow();
+    QVERIFY(window);
+    auto* link = window->findChild<LinkLabel*>(QStringLiteral("lblLink"));
+    QVERIFY(link);
+
+    // The focus goes round the window's stops by Tab, the link last.
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int i = 1; i < tabStops.size() * 2; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, tabStops + tabStops);
+    QCOMPARE(QApplication::focusWidget(), link);
+
+    // Read as a link named by its address.
+    QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(link);
+    QCOMPARE(seen->role(), QAccessible::Link);
+    QCOMPARE(seen->text(QAccessible::Name), link->text());
+
+    QTest::keyClick(link, static_cast<Qt::Key>(key));
+    QCOMPARE(fixture->platform.openedAddresses, std::vector<std::string>{link->text().toStdString()});
+    QCOMPARE(fixture->windows().activeWindow(), window); // Enter on the link is not "OK"
+    QVERIFY(!fixture->platform.ended);
 }
 
 void TestInfoWindows::multiplicationHelpReturnsToTheDrillAsItWas()

@@ -25,15 +25,21 @@ deb = glob.glob(os.path.join(out, "numbrook_*.deb"))[0]
 depends = subprocess.run(["dpkg-deb", "--field", deb, "Depends"], capture_output=True, text=True,
                          check=True).stdout
 names = {part.strip().split()[0] for part in depends.replace("|", ",").split(",") if part.strip()}
-for needed in ("libqt6widgets6", "libqt6gui6", "libqt6multimedia6", "fonts-liberation2", "libc6"):
+for needed in ("libqt6widgets6", "libqt6gui6", "libcanberra0", "fonts-liberation2", "libc6"):
     check(needed in names, f"the package depends on {needed} (Depends: {depends.strip()})")
+check("libqt6multimedia6" not in names, f"the package does without Qt Multimedia (Depends: {depends.strip()})")
+recommends = subprocess.run(["dpkg-deb", "--field", deb, "Recommends"], capture_output=True, text=True,
+                            check=True).stdout
+for wanted in ("libcanberra-pulse", "sound-theme-freedesktop"):
+    check(wanted in recommends, f"the package recommends {wanted} (Recommends: {recommends.strip()})")
 
 app = os.path.join(root, "usr/lib/numbrook")
 launcher = os.path.join(root, "usr/bin/numbrook")
 check(os.path.islink(launcher) and os.readlink(launcher) == "../lib/numbrook/numbrook",
       "usr/bin/numbrook is a relative link to the program")
 check(os.access(os.path.join(app, "numbrook"), os.X_OK), "the program is in usr/lib/numbrook")
-for name in ("license.txt", "gsmile.bmp", "bsmile.bmp", "gsmile@2x.bmp", "bsmile@2x.bmp"):
+for name in ("license.txt", "gsmile.bmp", "bsmile.bmp", "gsmile@2x.bmp", "bsmile@2x.bmp", "beep.wav",
+             "numbrook_beep.so"):
     check(os.path.isfile(os.path.join(app, name)), f"{name} sits beside the program")
 with open(os.path.join(app, "agree.dat"), "rb") as agreement:
     check(agreement.read().split(b"\r\n")[0] == b"no", "the installed agreement file holds no acceptance")

@@ -159,8 +159,18 @@ void TestTermsWindow::termsWindowOpensAsDesigned()
     QCOMPARE(agree->Option2->text(), "I do not accept terms of the  License.");
     QCOMPARE(agree->Command1->text(), "Next >");
     QCOMPARE(agree->Command2->text(), "Cancel");
-    QVERIFY(!agree->Command1->isDefault() && !agree->Command1->autoDefault());
     QCOMPARE(agree->focusWidget(), agree->Text1);
+
+    // Neither button is a default one: Enter in the terms starts a new line
+    // and Esc does nothing; Enter presses a button only where it has the focus.
+    QVERIFY(!agree->Command1->isDefault() && !agree->Command2->isDefault());
+    QTest::keyClick(agree->Text1, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(agree->Text1, Qt::Key_Return);
+    QTest::keyClick(agree->Text1, Qt::Key_Escape);
+    QCOMPARE(agree->Text1->toPlainText(), "First line\nSecond line\nLast line\n\n");
+    QVERIFY(!fixture.platform.ended);
+    QTest::keyClick(agree->Command2, Qt::Key_Return);
+    QVERIFY(fixture.platform.ended);
 }
 
 void TestTermsWindow::keyboardAloneGoesFromTheTermsToTheOptions()
