@@ -17,14 +17,13 @@ screenshot=${2:+$(realpath -m "$2")}
 
 source "$here/wine-desktop.sh"
 
-# The drill's buttons are pressed by keyboard, in the drill's tab order:
-# after "Check Answer" the focus rests on "Start Over", and one step back
-# past the disabled controls is "Next Problem".
+# The drill by keyboard, as a child works it: Space on "Next Problem" puts up
+# a problem with the focus in the product's box, and Enter there checks the
+# answer and hands the focus back to "Next Problem".
 answer() {
     keys space                      # Next Problem: the focus moves to the product box
     xdotool type --delay 80 "$1"
-    keys Tab space                  # Check Answer
-    keys shift+Tab                  # back to Next Problem
+    keys Return                     # Check Answer; the focus goes to Next Problem
 }
 
 wine "$installer" /S >/dev/null 2>&1
