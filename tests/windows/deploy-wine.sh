@@ -90,12 +90,7 @@ close_program() {
     id=$(xdotool search --onlyvisible --name '^(License|Numbrook.*)$' | head -n1)
     xdotool windowactivate --sync "$id" 2>/dev/null || true
     keys alt+F4
-    for _ in $(seq 1 40); do
-        kill -0 "$program" 2>/dev/null || break
-        sleep 0.5
-    done
-    kill -0 "$program" 2>/dev/null && fail "closing the window did not end the program"
-    wait "$program" || true
+    expect_ended "$program" "closing the window"
 }
 # run_program EXPECTED: starts the program, checks its first window, closes it.
 run_program() {

@@ -85,12 +85,7 @@ keys Right Return                   # the drill's Help, Exit: back to the main w
 sleep 1
 keys alt
 keys Right Right Right Return       # Help, Start, About, Exit
-for _ in $(seq 1 40); do
-    kill -0 "$program" 2>/dev/null || break
-    sleep 0.5
-done
-kill -0 "$program" 2>/dev/null && fail "\"Exit\" did not end the program"
-wait "$program" || true
+expect_ended "$program" '"Exit"'
 step "\"Exit\" ended the program"
 
 wine attrib -r 'C:\Program Files\Numbrook\agree.dat' >/dev/null 2>&1

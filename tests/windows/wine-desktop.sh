@@ -47,6 +47,16 @@ wait_for_window() {
     fail "no window titled like '$1'"
 }
 keys() { xdotool key --delay 80 "$@"; sleep 0.6; }
+# expect_ended PID WHAT: waits up to 20 s for the program to end, or fails
+# saying that WHAT did not end it.
+expect_ended() {
+    for _ in $(seq 1 40); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.5
+    done
+    kill -0 "$1" 2>/dev/null && fail "$2 did not end the program"
+    wait "$1" || true
+}
 
 openbox >/dev/null 2>&1 &
 wm=$!
