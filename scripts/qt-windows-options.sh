@@ -1,9 +1,12 @@
-# How Qt for Windows is built: the toolchain and the configure options, read
-# by scripts/build-qt-windows.sh (which builds with them) and by
-# scripts/qt-windows-path.sh (which tells whether the cache was built with
-# them). Any change here makes an existing cache stale: it is rebuilt.
+# How Qt for Windows is built (read through scripts/qt-options.sh). Any
+# change to the toolchain or the options makes an existing cache stale.
+qt_label="Qt for Windows"
+qt_cache_name=qt6-mingw64
+qt_cache_variable=NUMBROOK_QT_WINDOWS
+qt_packages=(g++-mingw-w64-x86-64-posix)
+qt_toolchain_name=mingw64.cmake
 
-qt_windows_toolchain='set(CMAKE_SYSTEM_NAME Windows)
+qt_toolchain='set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
@@ -19,7 +22,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)'
 # tarball has no Wintab header (tabletevent off), and with OpenGL off the
 # windows plugin needs dynamicgl off as well. The program reads only BMP and
 # PNG pictures, which Qt Gui reads itself: the GIF, JPEG and ICO plugins go.
-qt_windows_options=(
+qt_options=(
     -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON -DBUILD_SHARED_LIBS=ON
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
@@ -30,7 +33,3 @@ qt_windows_options=(
     -DFEATURE_gif=OFF -DFEATURE_jpeg=OFF -DFEATURE_ico=OFF
 )
 
-# One line that names this way of building; numbrook-complete holds it.
-qt_windows_stamp() {
-    echo "options $(printf '%s\n' "$qt_windows_toolchain" "${qt_windows_options[@]}" | sha256sum | cut -c1-64)"
-}
