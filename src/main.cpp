@@ -1,8 +1,8 @@
-#include "appcontext.h"
-#include "desktopplatform.h"
-#include "fonts.h"
-#include "program.h"
-#include "translations.h"
+#include "app/appcontext.h"
+#include "platform/desktopplatform.h"
+#include "widgets/fonts.h"
+#include "shell/program.h"
+#include "app/translations.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -65,7 +65,7 @@
 <context>
     <name>FacePicture</name>
     <message>
-        <location filename="../src/drill/facepicture.cpp" line="+38"/>
+        <location filename="../src/drill/facepicture.cpp" line="+37"/>
         <location line="+4"/>
         <location line="+11"/>
         <source>the picture is cut short</source>
@@ -106,7 +106,7 @@
 <context>
     <name>Failure</name>
     <message>
-        <location filename="../src/common/handler.h" line="+38"/>
+        <location filename="../src/app/handler.h" line="+38"/>
         <source>An unexpected error occurred.</source>
         <translation>Ocorreu um erro inesperado.</translation>
     </message>
@@ -114,7 +114,7 @@
 <context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../src/common/translations.cpp" line="+21"/>
+        <location filename="../src/app/translations.cpp" line="+21"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left.</extracomment>
         <translation>LTR</translation>
@@ -123,7 +123,7 @@
 <context>
     <name>SysInfo</name>
     <message>
-        <location filename="../src/info/sysinfo.h" line="+19"/>
+        <location filename="../src/info/sysinfo.h" line="+12"/>
         <source>System Information Is Unavailable At This Time</source>
         <extracomment>Message when the system information viewer cannot be started.</extracomment>
         <translation>As informações do sistema não estão disponíveis no momento.</translation>
@@ -132,7 +132,7 @@
 <context>
     <name>Version</name>
     <message>
-        <location filename="../src/common/version.cpp" line="+12"/>
+        <location filename="../src/app/version.cpp" line="+12"/>
         <source>Version %1.%2.%3</source>
         <extracomment>The version line of the welcome screen: %1.%2.%3 are the version&apos;s three numbers.</extracomment>
         <translation>Versão %1.%2.%3</translation>
@@ -166,7 +166,7 @@
 <context>
     <name>numbrook::frmAbout</name>
     <message>
-        <location filename="../src/info/frmabout.cpp" line="+59"/>
+        <location filename="../src/info/frmabout.cpp" line="+60"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -324,21 +324,21 @@
     <message>
         <location line="+2"/>
         <location line="+63"/>
-        <location line="+278"/>
+        <location line="+255"/>
         <source>Right</source>
         <extracomment>Score caption before the number of right answers; also the name of a happy face.</extracomment>
         <translation>Certo</translation>
     </message>
     <message>
-        <location line="-338"/>
+        <location line="-315"/>
         <location line="+61"/>
-        <location line="+277"/>
+        <location line="+254"/>
         <source>Wrong</source>
         <extracomment>Score caption before the number of wrong answers; also the name of a sad face.</extracomment>
         <translation>Errado</translation>
     </message>
     <message>
-        <location line="-335"/>
+        <location line="-312"/>
         <location line="+59"/>
         <source>Total</source>
         <extracomment>Score caption before the number of answers checked.</extracomment>
@@ -418,13 +418,13 @@
         <translation>vezes</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+87"/>
         <source>A new round: press Next Problem for its first problem.</source>
         <extracomment>Spoken. &quot;Next Problem&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
         <translation>Uma nova rodada: aperte “Próxima conta” para a primeira conta.</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+80"/>
         <source>Test mode: the score is shown.</source>
         <extracomment>Spoken when &quot;Test Me&quot; is pressed: the score is now on show.</extracomment>
         <translation>Modo teste: o placar está à mostra.</translation>
@@ -517,7 +517,7 @@
 <context>
     <name>numbrook::frmhelp</name>
     <message>
-        <location filename="../src/info/frmhelp.cpp" line="+30"/>
+        <location filename="../src/info/frmhelp.cpp" line="+31"/>
         <source>Help 1 -- General Information</source>
         <extracomment>Window title: join the number and the name as in the title &quot;Help 4 Multiplication&quot; of the other help window.</extracomment>
         <translation>Ajuda 1 – Informações gerais</translation>

@@ -1,6 +1,6 @@
-#include "announcer.h"
+#include "app/announcer.h"
 
-#include "childwindow.h"
+#include "app/childwindow.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>

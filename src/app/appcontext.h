@@ -1,15 +1,12 @@
 #pragma once
 
-#include "platform.h"
-#include "windowmanager.h"
+#include "platform/identity.h"
+#include "platform/platform.h"
+#include "app/windowmanager.h"
 
 #include <QString>
 
 namespace numbrook {
-
-inline constexpr char kProgramName[] = "Numbrook";
-// The name of the desktop entry, by which the desktop knows the program.
-inline constexpr char kApplicationId[] = "example.corvanel.numbrook";
 
 // What every window of a run shares: the platform, the folder the program
 // and its data files live in, the application title and the child windows.

@@ -1,4 +1,4 @@
-#include "childwindow.h"
+#include "app/childwindow.h"
 
 #include <QMdiSubWindow>
 

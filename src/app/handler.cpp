@@ -1,4 +1,4 @@
-#include "handler.h"
+#include "app/handler.h"
 
 namespace numbrook {
 

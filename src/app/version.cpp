@@ -1,6 +1,6 @@
-#include "version.h"
+#include "app/version.h"
 
-#include "buildinfo.h"
+#include "app/buildinfo.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "windowmanager.h"
+#include "app/windowmanager.h"
 
-#include "childwindow.h"
+#include "app/childwindow.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -1,14 +1,14 @@
-#include "frmmultiply.h"
+#include "drill/frmmultiply.h"
 
-#include "announcer.h"
-#include "appcontext.h"
-#include "clickablelabel.h"
-#include "colours.h"
-#include "design.h"
-#include "facepicture.h"
-#include "handler.h"
-#include "module1.h"
-#include "windownames.h"
+#include "app/announcer.h"
+#include "app/appcontext.h"
+#include "app/handler.h"
+#include "app/windownames.h"
+#include "drill/facepicture.h"
+#include "drill/module1.h"
+#include "widgets/clickablelabel.h"
+#include "widgets/colours.h"
+#include "widgets/design.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -34,7 +34,7 @@ constexpr WindowStyle kStyle = maximizedWithoutControlBox(10725, 5835);
 
 frmMultiply::frmMultiply(AppContext& context, Module1& drill)
     : ChildWindow(QString::fromLatin1(windows::kMultiply), tr("Multiplication"), kStyle),
-      m_context(context), m_drill(drill)
+      m_context(context), m_drill(drill), m_rules(drill)
 {
     buildDesign();
     mnuHelp = addMenuItem("mnuHelp", tr("Help"));
@@ -181,6 +181,7 @@ void frmMultiply::connectHandlers()
     whenSelected(Option[13], [this] { tableOption_Click(0); });
     whenSelected(Option[14], [this] { Option14_Click(); });
     whenSelected(Option[15], [this] { Option15_Click(); });
+    whenSelected(Option[16], [this] { m_rules.chooseOrder(DrillRules::Order::Random); });
 }
 
 void frmMultiply::setTabOrder()
@@ -196,13 +197,9 @@ void frmMultiply::setTabOrder()
 
 void frmMultiply::formLoad()
 {
-    m_drill.TestMode = 0;
+    m_rules.open();
     txtAnswer->hide();
-    m_drill.MaxFactor = 12;
     cmdCheck->setEnabled(false);
-    m_drill.ResetScore();
-    m_drill.Multiplier = 0;
-    m_drill.Multiplicand = 1;
     hidePictures();
     showScore(false);
     // Only here is a beep ever needed; readied now, the first one is on time.
@@ -227,19 +224,14 @@ void frmMultiply::txtDiff_Enter()
 
 void frmMultiply::cmdNext_Click()
 {
-    if (m_drill.TestMode == 0)
+    if (!m_rules.inTest())
         hidePictures();
     txtAnswer->hide();
     Picture1[0]->hide();
-    if (Option[15]->isChecked())
-        m_drill.SequentialStep();
-    else
-        m_drill.PickRandomMultiplier();
-    if (Option[14]->isChecked())
-        m_drill.PickRandomMultiplicand();
+    m_rules.nextProblem();
     Label1->setText(formatted(m_drill.Multiplicand));
     Label2->setText(formatted(m_drill.Multiplier));
-    const bool roundOver = m_drill.TestMode == 1 && m_drill.TestCount == 12;
+    const bool roundOver = m_rules.roundOver();
     //: Spoken. "Next Problem" is the button's caption: quote it as the button reads.
     const QString newRound = tr("A new round: press Next Problem for its first problem.");
     // The box tells a screen reader the new problem as the focus lands on it.
@@ -258,24 +250,16 @@ void frmMultiply::cmdCheck_Click()
 {
     txtAnswer->show();
     Picture1[0]->show();
-    const double answer = readNumber(txtDiff->text());
-    const double first = readNumber(Label1->text());
-    const double second = readNumber(Label2->text());
-    const double product = second * first;
-    txtAnswer->setText(formatted(product));
-    const bool right = product == answer;
+    // The problem judged is the one on display.
+    const DrillRules::Check result = m_rules.check(
+        readNumber(txtDiff->text()), readNumber(Label1->text()), readNumber(Label2->text()));
+    const bool right = result.right;
+    txtAnswer->setText(formatted(result.product));
     showFace(Picture1[0], right);
-    if (right)
-        m_drill.RightCount += 1;
-    if (m_drill.TestMode == 1) {
-        m_drill.TestCount += 1;
-        showFace(Picture1.at(static_cast<std::size_t>(m_drill.TestCount)), right);
-    }
-    if (!right) {
+    if (result.stripPlace > 0)
+        showFace(Picture1.at(static_cast<std::size_t>(result.stripPlace)), right);
+    if (!right)
         m_context.platform.beep();
-        m_drill.WrongCount += 1;
-    }
-    m_drill.UpdateScore();
     Label14->setText(formatted(static_cast<double>(m_drill.RightCount)));
     Label15->setText(formatted(static_cast<double>(m_drill.WrongCount)));
     Label16->setText(formatted(static_cast<double>(m_drill.TotalCount)));
@@ -300,21 +284,16 @@ void frmMultiply::startOver()
 {
     txtAnswer->hide();
     hidePictures();
+    m_rules.startOver();
     clearScoreAndProblem();
     Label18->hide();
-    m_drill.Multiplier = 0;
-    m_drill.TestCount = 0;
     cmdNext->setAccessibleDescription(QString()); // its result is gone with the score
 }
 
-// Clears the four score values, blanks the problem, the score and both text
-// boxes, and waits for "Next Problem".
+// Blanks the problem, the score and both text boxes, and waits for "Next
+// Problem".
 void frmMultiply::clearScoreAndProblem()
 {
-    m_drill.RightCount = 0;
-    m_drill.WrongCount = 0;
-    m_drill.TotalCount = 0;
-    m_drill.PercentRight = 0;
     for (QLabel* label : {Label1, Label2, Label16, Label14, Label15, Label17})
         label->clear();
     cmdNext->setEnabled(true);
@@ -326,11 +305,9 @@ void frmMultiply::clearScoreAndProblem()
 void frmMultiply::Command1_Click()
 {
     showScore(true);
+    m_rules.startTest();
     clearScoreAndProblem();
-    m_drill.MaxFactor = 10;
     Option[1]->setChecked(true);
-    m_drill.Multiplicand = 1;
-    m_drill.TestMode = 1;
     // The problem, its result and the other mode are gone.
     txtDiff->setAccessibleDescription(QString());
     cmdNext->setAccessibleDescription(QString());
@@ -343,7 +320,7 @@ void frmMultiply::Command2_Click()
 {
     showScore(false);
     hidePictures();
-    m_drill.TestMode = 0;
+    m_rules.stopTest();
     Command1->setAccessibleDescription(QString());
     //: Spoken when "Don't Test Me" is pressed: back to practice, the score hidden.
     focusAndSay(Command2, tr("Practice mode: the score is hidden."));
@@ -351,22 +328,22 @@ void frmMultiply::Command2_Click()
 
 void frmMultiply::tableOption_Click(int number)
 {
-    m_drill.Multiplicand = number;
+    m_rules.chooseTable(number);
 }
 
 void frmMultiply::Option14_Click()
 {
-    m_drill.PickRandomMultiplier();
+    m_rules.chooseEveryTable();
 }
 
 void frmMultiply::Option15_Click()
 {
-    m_drill.Multiplier = -1; // so that the next problem multiplies by 0
+    m_rules.chooseOrder(DrillRules::Order::Sequential);
 }
 
 void frmMultiply::Label13_Click()
 {
-    m_drill.Multiplicand = 0;
+    m_rules.pickTableZero();
 }
 
 void frmMultiply::mnuHelp_Click()
@@ -392,7 +369,7 @@ QString frmMultiply::checkResultText(bool right) const
     QString text = right ? tr("Right: %1 is %2.").arg(problemText(), answer)
                          //: Spoken after a wrong answer: %1 is the problem ("6 times 7"), %2 its product.
                          : tr("Wrong: %1 is %2.").arg(problemText(), answer);
-    if (m_drill.TestMode == 1) {
+    if (m_rules.inTest()) {
         // Each count is a phrase of its own, so that its words agree with its number.
         //: Part of the spoken score: the number of right answers.
         const QString rightCount = tr("%n right", nullptr, static_cast<int>(m_drill.RightCount));
@@ -406,7 +383,7 @@ QString frmMultiply::checkResultText(bool right) const
         //: "4 total" and "75 percent".
         text += u' ' + tr("Score: %1, %2, %3, %4.").arg(rightCount, wrongCount, totalCount, percent);
     }
-    if (m_drill.TestMode == 1 && m_drill.TestCount == 12)
+    if (m_rules.roundOver())
         text += u' ' + tr("The round is over.");
     return text;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "childwindow.h"
-#include "clickablelabel.h"
+#include "app/childwindow.h"
+#include "drill/drillrules.h"
+#include "widgets/clickablelabel.h"
 
 #include <array>
 
@@ -87,7 +88,8 @@ private:
     QString checkResultText(bool right) const;
 
     AppContext& m_context;
-    Module1& m_drill;
+    Module1& m_drill;   // the state, read for display
+    DrillRules m_rules; // every change to it
 };
 
 } // namespace numbrook

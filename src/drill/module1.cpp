@@ -1,7 +1,7 @@
-#include "module1.h"
+#include "drill/module1.h"
 
-#include "decimaldigits.h"
-#include "platform.h"
+#include "drill/decimaldigits.h"
+#include "platform/platform.h"
 
 #include <algorithm>
 #include <charconv>
@@ -47,16 +47,13 @@ void Module1::PickRandomMultiplier()
 
 void Module1::ReseedFromClock()
 {
-    const std::string time = m_platform.timeOfDay();
-    const std::string_view seconds =
-        time.size() >= 2 ? std::string_view(time).substr(time.size() - 2) : std::string_view(time);
-    m_platform.reseedRandom(static_cast<int>(ReadNumber(seconds)));
+    m_platform.reseedRandom(m_platform.clockSeconds());
 }
 
 void Module1::SequentialStep()
 {
     Multiplier = Multiplier + 1;
-    if (Multiplier > 12)
+    if (Multiplier > kLastFactor)
         Multiplier = 0;
 }
 

@@ -7,6 +7,13 @@ namespace numbrook {
 
 class Platform;
 
+// The drill's numbers.
+inline constexpr int kFirstTable = 1;          // the table on show when the drill opens
+inline constexpr int kLastFactor = 12;         // problems run from 0 to 12 times the table
+inline constexpr int kPracticeMaxFactor = 12;  // bound of the random draws in practice
+inline constexpr int kTestMaxFactor = 10;      // and in test mode
+inline constexpr int kRoundLength = 12;        // answers checked in one test round
+
 // The drill's state and rules, apart from any window. The values live for the
 // whole run; the drill window and its buttons read and change them.
 class Module1 {
@@ -15,13 +22,13 @@ public:
 
     int Multiplicand = 0;  // the table being practised, 0 to 12
     int Multiplier = 0;    // the second factor, -1 to 12
-    int MaxFactor = 0;     // bound of the random draws: 12, or 10 in test mode
+    int MaxFactor = 0;     // bound of the random draws: kPracticeMaxFactor or kTestMaxFactor
     long long RightCount = 0;
     long long WrongCount = 0;
     long long TotalCount = 0;   // as of the last check
     int PercentRight = 0;       // whole percentage right, as of the last check
     int TestMode = 0;           // 1 while test mode is on
-    int TestCount = 0;          // answers checked in the current round, 0 to 12
+    int TestCount = 0;          // answers checked in the current round, 0 to kRoundLength
 
     void ResetScore();
     // Totals the counts and works out the percentage right, truncated.
@@ -30,9 +37,9 @@ public:
     void PickRandomMultiplicand();
     // 1 to MaxFactor.
     void PickRandomMultiplier();
-    // Reseeds the random source with the seconds of the time of day.
+    // Reseeds the random source with the seconds of the time of day, 0 to 59.
     void ReseedFromClock();
-    // The next multiplier in order: 0, 1, ..., 12, then 0 again.
+    // The next multiplier in order: 0, 1, ..., kLastFactor, then 0 again.
     void SequentialStep();
 
 private:

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "childwindow.h"
-#include "clickablelabel.h"
-#include "linklabel.h"
+#include "app/childwindow.h"
+#include "widgets/clickablelabel.h"
+#include "widgets/linklabel.h"
 
 class QLabel;
 class QPushButton;

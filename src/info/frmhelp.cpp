@@ -1,13 +1,14 @@
-#include "frmhelp.h"
+#include "info/frmhelp.h"
 
-#include "announcer.h"
-#include "appcontext.h"
-#include "buildinfo.h"
-#include "colours.h"
-#include "design.h"
-#include "handler.h"
-#include "linklabel.h"
-#include "windownames.h"
+#include "app/announcer.h"
+#include "app/appcontext.h"
+#include "app/buildinfo.h"
+#include "widgets/colours.h"
+#include "widgets/design.h"
+#include "app/handler.h"
+#include "app/weblink.h"
+#include "widgets/linklabel.h"
+#include "app/windownames.h"
 
 namespace numbrook {
 namespace {

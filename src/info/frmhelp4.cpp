@@ -1,11 +1,11 @@
-#include "frmhelp4.h"
+#include "info/frmhelp4.h"
 
-#include "announcer.h"
-#include "appcontext.h"
-#include "colours.h"
-#include "design.h"
-#include "handler.h"
-#include "windownames.h"
+#include "app/announcer.h"
+#include "app/appcontext.h"
+#include "widgets/colours.h"
+#include "widgets/design.h"
+#include "app/handler.h"
+#include "app/windownames.h"
 
 namespace numbrook {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "childwindow.h"
-#include "clickablelabel.h"
+#include "app/childwindow.h"
+#include "widgets/clickablelabel.h"
 
 namespace numbrook {
 

@@ -1,7 +1,7 @@
-#include "desktopplatform.h"
+#include "platform/desktopplatform.h"
 
-#include "appcontext.h"
-#include "beeper.h"
+#include "platform/identity.h"
+#include "platform/beeper.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -20,9 +20,9 @@ DesktopPlatform::DesktopPlatform()
 
 DesktopPlatform::~DesktopPlatform() = default;
 
-std::string DesktopPlatform::timeOfDay()
+int DesktopPlatform::clockSeconds()
 {
-    return QTime::currentTime().toString(QStringLiteral("hh:mm:ss")).toStdString();
+    return QTime::currentTime().second();
 }
 
 void DesktopPlatform::reseedRandom(int seed)
@@ -87,15 +87,9 @@ void DesktopPlatform::endProgram(int exitCode)
     std::_Exit(exitCode);
 }
 
-bool DesktopPlatform::GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName,
-                                  const std::string& SubKeyRef, std::string& KeyVal)
+std::optional<std::string> DesktopPlatform::systemInfoViewer()
 {
-    return m_system->GetKeyValue(KeyRoot, KeyName, SubKeyRef, KeyVal);
-}
-
-bool DesktopPlatform::fileExists(const std::string& path)
-{
-    return m_system->fileExists(path);
+    return m_system->systemInfoViewer();
 }
 
 bool DesktopPlatform::startProgram(const std::string& path)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "beeper.h"
-#include "mixingrandom.h"
-#include "platform.h"
+#include "platform/beeper.h"
+#include "platform/mixingrandom.h"
+#include "platform/platform.h"
 
 #include <QObject>
 
@@ -17,7 +17,7 @@ public:
     DesktopPlatform();
     ~DesktopPlatform() override;
 
-    std::string timeOfDay() override;
+    int clockSeconds() override;
     void reseedRandom(int seed) override;
     float nextRandom() override;
     void beep() override;
@@ -26,9 +26,7 @@ public:
     void openAddress(const std::string& address) override;
     [[noreturn]] void endProgram(int exitCode) override;
 
-    bool GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName,
-                     const std::string& SubKeyRef, std::string& KeyVal) override;
-    bool fileExists(const std::string& path) override;
+    std::optional<std::string> systemInfoViewer() override;
     bool startProgram(const std::string& path) override;
 
 protected:

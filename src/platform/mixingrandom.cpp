@@ -1,4 +1,4 @@
-#include "mixingrandom.h"
+#include "platform/mixingrandom.h"
 
 namespace numbrook {
 namespace {

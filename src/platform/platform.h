@@ -1,6 +1,6 @@
 #pragma once
 
-#include "systemaccess.h"
+#include "platform/systemaccess.h"
 
 #include <string>
 
@@ -11,8 +11,8 @@ namespace numbrook {
 // boxes and the end of the run, besides what SystemAccess asks of the system.
 class Platform : public SystemAccess {
 public:
-    // The time of day as "hh:mm:ss" on a 24-hour clock.
-    virtual std::string timeOfDay() = 0;
+    // The seconds of the time of day, 0 to 59.
+    virtual int clockSeconds() = 0;
 
     // The random source: reseeding mixes the seed into the current state
     // rather than restarting the sequence.

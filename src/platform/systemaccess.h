@@ -1,29 +1,21 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace numbrook {
 
-// Root key of the machine-wide part of the registry.
-inline constexpr std::uint32_t HKEY_LOCAL_MACHINE_ROOT = 0x80000002u;
-
-// What the program asks of the operating system itself: the look-ups that
-// find the system information viewer, starting it, and opening web addresses.
-// Written without Qt so that the Windows side builds with a plain cross compiler.
+// What the program asks of the operating system itself: the system
+// information viewer, starting it, and opening web addresses. Written without
+// Qt so that the Windows side builds with a plain cross compiler.
 class SystemAccess {
 public:
     virtual ~SystemAccess() = default;
 
-    // Reads the value SubKeyRef of the key KeyName under KeyRoot. On success
-    // returns true and sets KeyVal (a string value as it is, a 32-bit number
-    // as its decimal text, any other type leaves KeyVal untouched). On failure
-    // returns false with KeyVal empty.
-    virtual bool GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName,
-                             const std::string& SubKeyRef, std::string& KeyVal) = 0;
-
-    virtual bool fileExists(const std::string& path) = 0;
+    // The path of the system information viewer the system names, or nothing
+    // where it names none (then "System Info..." says it is unavailable).
+    virtual std::optional<std::string> systemInfoViewer() = 0;
 
     // Starts the program at path in a normal, focused window, without waiting
     // for it. Returns false if it could not be started.

@@ -1,9 +1,9 @@
-#include "agreementstore.h"
+#include "shell/agreementstore.h"
 
-#include "agreement.h"
-#include "appcontext.h"
-#include "handler.h"
-#include "translations.h"
+#include "shell/agreement.h"
+#include "app/appcontext.h"
+#include "app/handler.h"
+#include "app/translations.h"
 
 #include <QDir>
 #include <QCoreApplication>

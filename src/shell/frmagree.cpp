@@ -1,9 +1,9 @@
-#include "frmagree.h"
+#include "shell/frmagree.h"
 
-#include "appcontext.h"
-#include "colours.h"
-#include "design.h"
-#include "handler.h"
+#include "app/appcontext.h"
+#include "widgets/colours.h"
+#include "widgets/design.h"
+#include "app/handler.h"
 
 #include <QApplication>
 #include <QCloseEvent>

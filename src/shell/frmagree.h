@@ -1,7 +1,7 @@
 #pragma once
 
-#include "agreementstore.h"
-#include "clickablelabel.h"
+#include "shell/agreementstore.h"
+#include "widgets/clickablelabel.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
-#include "frmwelcome.h"
+#include "shell/frmwelcome.h"
 
-#include "announcer.h"
-#include "clickablelabel.h"
-#include "colours.h"
-#include "design.h"
-#include "windownames.h"
+#include "app/announcer.h"
+#include "widgets/clickablelabel.h"
+#include "widgets/colours.h"
+#include "widgets/design.h"
+#include "app/windownames.h"
 
 namespace numbrook {
 namespace {

@@ -1,14 +1,14 @@
-#include "mdiform.h"
+#include "shell/mdiform.h"
 
-#include "appcontext.h"
-#include "childwindow.h"
-#include "clickablelabel.h"
-#include "colours.h"
-#include "design.h"
-#include "frmwelcome.h"
-#include "handler.h"
-#include "version.h"
-#include "windownames.h"
+#include "app/appcontext.h"
+#include "app/childwindow.h"
+#include "widgets/clickablelabel.h"
+#include "widgets/colours.h"
+#include "widgets/design.h"
+#include "shell/frmwelcome.h"
+#include "app/handler.h"
+#include "app/version.h"
+#include "app/windownames.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>

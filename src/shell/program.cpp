@@ -1,15 +1,15 @@
-#include "program.h"
+#include "shell/program.h"
 
-#include "agreementstore.h"
-#include "frmabout.h"
-#include "frmagree.h"
-#include "frmhelp.h"
-#include "frmhelp4.h"
-#include "frmmultiply.h"
-#include "frmwelcome.h"
-#include "handler.h"
-#include "mdiform.h"
-#include "windownames.h"
+#include "shell/agreementstore.h"
+#include "info/frmabout.h"
+#include "shell/frmagree.h"
+#include "info/frmhelp.h"
+#include "info/frmhelp4.h"
+#include "drill/frmmultiply.h"
+#include "shell/frmwelcome.h"
+#include "app/handler.h"
+#include "shell/mdiform.h"
+#include "app/windownames.h"
 
 namespace numbrook {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "appcontext.h"
-#include "module1.h"
+#include "app/appcontext.h"
+#include "drill/module1.h"
 
 #include <QPointer>
 

@@ -1,10 +1,10 @@
-#include "design.h"
+#include "widgets/design.h"
 
-#include "clickablelabel.h"
-#include "linklabel.h"
-#include "colours.h"
-#include "linecontrol.h"
-#include "mirroring.h"
+#include "widgets/clickablelabel.h"
+#include "widgets/linklabel.h"
+#include "widgets/colours.h"
+#include "widgets/linecontrol.h"
+#include "widgets/mirroring.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "linecontrol.h"
+#include "widgets/linecontrol.h"
 
 #include <QPainter>
 

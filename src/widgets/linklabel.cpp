@@ -1,9 +1,5 @@
-#include "linklabel.h"
+#include "widgets/linklabel.h"
 
-#include "appcontext.h"
-#include "colours.h"
-#include "design.h"
-#include "handler.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -78,20 +74,6 @@ void LinkLabel::paintEvent(QPaintEvent* event)
     frame.initFrom(this);
     frame.backgroundColor = palette().color(backgroundRole());
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
-}
-
-void setUpLinkLabel(AppContext& context, LinkLabel* label, const QString& address)
-{
-    label->setWordWrap(false);
-    label->setText(address);
-    setTextColour(label, kPureBlue);
-    QFont font = label->font();
-    font.setUnderline(true);
-    label->setFont(font);
-    label->adjustSize();
-    label->setCursor(Qt::PointingHandCursor);
-    onEvent(context, label, &ClickableLabel::clicked, label,
-            [&context, label] { context.platform.openAddress(label->text().toStdString()); });
 }
 
 } // namespace numbrook

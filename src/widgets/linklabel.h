@@ -1,10 +1,8 @@
 #pragma once
 
-#include "clickablelabel.h"
+#include "widgets/clickablelabel.h"
 
 namespace numbrook {
-
-struct AppContext;
 
 // A label that shows a web address and opens it. It takes the focus by Tab,
 // shows a focus frame then, and opens its address with Enter or Space as well
@@ -18,10 +16,5 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
-
-// Turns a link label to an address: it sizes itself to the address it shows,
-// in underlined pure blue, and opening it hands the address to the user's
-// browser.
-void setUpLinkLabel(AppContext& context, LinkLabel* label, const QString& address);
 
 } // namespace numbrook

@@ -1,4 +1,4 @@
-#include "mirroring.h"
+#include "widgets/mirroring.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
-#include "design.h"
-#include "fonts.h"
+#include "widgets/design.h"
+#include "widgets/fonts.h"
 
 #include <QFontInfo>
 #include <QTest>

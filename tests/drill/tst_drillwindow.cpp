@@ -1,9 +1,9 @@
-#include "frmmultiply.h"
-#include "mdiform.h"
-#include "module1.h"
+#include "drill/frmmultiply.h"
+#include "shell/mdiform.h"
+#include "drill/module1.h"
 #include "programfixture.h"
 #include "speechrecorder.h"
-#include "windownames.h"
+#include "app/windownames.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -185,7 +185,7 @@ void TestDrillWindow::randomModeDrawsBothFactorsWithZeroToTwelve()
     click(window()->Option[16]);
     click(window()->Option[14]); // draws a multiplier at once
     QCOMPARE(fixture->platform.reseeds.size(), std::size_t{1});
-    fixture->platform.clock = "08:30:17";
+    fixture->platform.seconds = 17;
     fixture->platform.scriptedRandom = {0.0f, std::nextafter(1.0f, 0.0f)};
     next();
     QCOMPARE(problem(), " 12x 1");

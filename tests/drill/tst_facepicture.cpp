@@ -1,5 +1,5 @@
-#include "facepicture.h"
-#include "handler.h"
+#include "drill/facepicture.h"
+#include "app/handler.h"
 
 #include <QFile>
 #include <QTemporaryDir>

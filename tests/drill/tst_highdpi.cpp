@@ -1,6 +1,6 @@
-#include "frmmultiply.h"
+#include "drill/frmmultiply.h"
 #include "programfixture.h"
-#include "windownames.h"
+#include "app/windownames.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "mixingrandom.h"
-#include "decimaldigits.h"
-#include "module1.h"
+#include "platform/mixingrandom.h"
+#include "drill/decimaldigits.h"
+#include "drill/module1.h"
 #include "testplatform.h"
 
 #include <QChar>
@@ -211,7 +211,7 @@ void TestModule1::randomDrawsStayInRange()
     // And with the real generator, many draws never leave the range.
     std::set<int> multiplicands, multipliers;
     for (int i = 0; i < 5000; ++i) {
-        platform.clock = "10:20:" + std::to_string(10 + i % 50);
+        platform.seconds = 10 + i % 50;
         drill.PickRandomMultiplicand();
         drill.PickRandomMultiplier();
         multiplicands.insert(drill.Multiplicand);
@@ -230,8 +230,8 @@ void TestModule1::reseedsWithTheSecondsOfTheClock()
     TestPlatform platform;
     Module1 drill(platform);
     drill.MaxFactor = 12;
-    for (const char* time : {"13:45:07", "00:00:00", "23:59:59"}) {
-        platform.clock = time;
+    for (const int seconds : {7, 0, 59}) {
+        platform.seconds = seconds;
         drill.PickRandomMultiplier();
     }
     QCOMPARE(platform.reseeds, (std::vector<int>{7, 0, 59}));

@@ -1,7 +1,7 @@
 // The agreement file's field reader on any content: it never returns more
 // than the file holds, its value is a piece of the file, and a value written
 // in either form a list field allows reads back unchanged.
-#include "agreement.h"
+#include "shell/agreement.h"
 
 #include <cstdint>
 #include <cstdio>

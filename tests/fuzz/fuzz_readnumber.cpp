@@ -6,7 +6,7 @@
 // Qt's Unicode tables, apart from the program's own decoder and table. The
 // accepted characters are then converted by strtod, so the fuzzer also checks
 // ReadNumber's own conversion, overflow and underflow included.
-#include "module1.h"
+#include "drill/module1.h"
 
 #include <QChar>
 

@@ -1,6 +1,6 @@
 // The terms reader against a separate reading by std::getline: the text
 // shown is the file's lines, each followed by CR LF, whatever the bytes.
-#include "agreement.h"
+#include "shell/agreement.h"
 
 #include <cstdint>
 #include <cstdio>

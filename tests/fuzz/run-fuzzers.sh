@@ -18,16 +18,16 @@ flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer
        -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
        -Wall -Wextra -Wpedantic -Werror)
 
-# name, include folder, sources under the top folder
+# name, sources under the top folder
 targets=(
-    "fuzz_readnumber src/drill src/drill/module1.cpp src/drill/decimaldigits.cpp"
-    "fuzz_agreementfield src/shell src/shell/agreement.cpp"
-    "fuzz_termslines src/shell src/shell/agreement.cpp"
+    "fuzz_readnumber src/drill/module1.cpp src/drill/decimaldigits.cpp"
+    "fuzz_agreementfield src/shell/agreement.cpp"
+    "fuzz_termslines src/shell/agreement.cpp"
 )
 
 status=0
 for entry in "${targets[@]}"; do
-    read -r name include sources <<<"$entry"
+    read -r name sources <<<"$entry"
     srcs=()
     for s in $sources; do srcs+=("$top/$s"); done
     # The number reading's reference takes digit values from Qt's Unicode tables.
@@ -35,7 +35,7 @@ for entry in "${targets[@]}"; do
     if [ "$name" = fuzz_readnumber ]; then
         qt=($(pkg-config --cflags Qt6Core | sed 's/-I/-isystem /g') -fPIC $(pkg-config --libs Qt6Core))
     fi
-    "$cxx" "${flags[@]}" -I"$top/$include" -I"$top/src/common" \
+    "$cxx" "${flags[@]}" -I"$top/src" \
         "$here/$name.cpp" "${srcs[@]}" "${qt[@]}" -o "$out/$name"
 
     corpus="$out/corpus/$name"

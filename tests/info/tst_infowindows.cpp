@@ -1,14 +1,14 @@
-#include "clickablelabel.h"
-#include "linklabel.h"
-#include "frmabout.h"
-#include "frmhelp.h"
-#include "frmhelp4.h"
-#include "frmwelcome.h"
-#include "linecontrol.h"
-#include "mdiform.h"
+#include "widgets/clickablelabel.h"
+#include "widgets/linklabel.h"
+#include "info/frmabout.h"
+#include "info/frmhelp.h"
+#include "info/frmhelp4.h"
+#include "shell/frmwelcome.h"
+#include "widgets/linecontrol.h"
+#include "shell/mdiform.h"
 #include "programfixture.h"
-#include "sysinfo.h"
-#include "windownames.h"
+#include "info/sysinfo.h"
+#include "app/windownames.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -252,40 +252,26 @@ void TestInfoWindows::okBringsTheWelcomeScreenBackWithoutTheVersion()
 
 void TestInfoWindows::systemInfo_data()
 {
-    QTest::addColumn<bool>("firstKey");
-    QTest::addColumn<bool>("secondKey");
-    QTest::addColumn<bool>("viewerFileThere");
+    QTest::addColumn<bool>("viewerNamed");
     QTest::addColumn<bool>("viewerStarts");
     QTest::addColumn<QString>("started"); // empty: the message instead
 
-    const QString first = QStringLiteral("/usr/bin/sysviewer");
-    const QString inFolder = QString::fromStdString(SysInfoViewerIn("/opt/viewer"));
-    QTest::newRow("first key") << true << false << false << true << first;
-    QTest::newRow("first key wins over second") << true << true << true << true << first;
-    QTest::newRow("first key, viewer cannot start") << true << false << false << false << QString();
-    QTest::newRow("only second key, no viewer file") << false << true << false << true << QString();
-    QTest::newRow("only second key, viewer file") << false << true << true << true << inFolder;
-    QTest::newRow("second key, viewer cannot start") << false << true << true << false << QString();
-    QTest::newRow("neither key") << false << false << false << true << QString();
+    const QString viewer = QStringLiteral("/usr/bin/sysviewer");
+    QTest::newRow("viewer named") << true << true << viewer;
+    QTest::newRow("viewer named, cannot start") << true << false << QString();
+    QTest::newRow("no viewer") << false << true << QString();
 }
 
 void TestInfoWindows::systemInfo()
 {
-    QFETCH(bool, firstKey);
-    QFETCH(bool, secondKey);
-    QFETCH(bool, viewerFileThere);
+    QFETCH(bool, viewerNamed);
     QFETCH(bool, viewerStarts);
     QFETCH(QString, started);
     TestPlatform& platform = fixture->platform;
-    const std::string viewerInFolder = SysInfoViewerIn("/opt/viewer");
-    if (firstKey)
-        platform.registry[{HKEY_LOCAL_MACHINE_ROOT, kSysInfoKey, kSysInfoValue}] = "/usr/bin/sysviewer";
-    if (secondKey)
-        platform.registry[{HKEY_LOCAL_MACHINE_ROOT, kSysInfoLocationKey, kSysInfoLocationValue}] = "/opt/viewer";
-    if (viewerFileThere)
-        platform.existingFiles.insert(viewerInFolder);
+    if (viewerNamed)
+        platform.viewer = "/usr/bin/sysviewer";
     if (!viewerStarts)
-        platform.unstartablePrograms = {"/usr/bin/sysviewer", viewerInFolder};
+        platform.unstartablePrograms = {"/usr/bin/sysviewer"};
     frmAbout* about = openAbout();
     QVERIFY(about);
 

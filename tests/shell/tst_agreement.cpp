@@ -1,4 +1,4 @@
-#include "agreement.h"
+#include "shell/agreement.h"
 
 #include <QTest>
 

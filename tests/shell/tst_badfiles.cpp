@@ -2,8 +2,8 @@
 // folder or a full disk may leave them. Each case ends in the window it should
 // or in a clear message naming the file; never a crash or a hang, and no file
 // beside the program changes.
-#include "frmagree.h"
-#include "mdiform.h"
+#include "shell/frmagree.h"
+#include "shell/mdiform.h"
 #include "programfixture.h"
 
 #include <QDateTime>

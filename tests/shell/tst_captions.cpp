@@ -1,11 +1,11 @@
 #include "captions.h"
-#include "childwindow.h"
-#include "fonts.h"
-#include "frmagree.h"
-#include "frmmultiply.h"
+#include "app/childwindow.h"
+#include "widgets/fonts.h"
+#include "shell/frmagree.h"
+#include "drill/frmmultiply.h"
 #include "languagescope.h"
 #include "programfixture.h"
-#include "windownames.h"
+#include "app/windownames.h"
 
 #include <QLineEdit>
 #include <QPushButton>

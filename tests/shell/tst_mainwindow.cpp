@@ -1,7 +1,7 @@
-#include "frmwelcome.h"
-#include "mdiform.h"
+#include "shell/frmwelcome.h"
+#include "shell/mdiform.h"
 #include "programfixture.h"
-#include "windownames.h"
+#include "app/windownames.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

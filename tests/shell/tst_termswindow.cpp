@@ -1,5 +1,5 @@
-#include "frmagree.h"
-#include "mdiform.h"
+#include "shell/frmagree.h"
+#include "shell/mdiform.h"
 #include "programfixture.h"
 
 #include <QDir>

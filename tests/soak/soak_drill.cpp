@@ -6,12 +6,12 @@
 //
 // Exit status 1 when the peak at the end is more than 5 % above the peak at
 // the tenth of the run.
-#include "fonts.h"
-#include "frmmultiply.h"
-#include "mdiform.h"
-#include "module1.h"
+#include "widgets/fonts.h"
+#include "drill/frmmultiply.h"
+#include "shell/mdiform.h"
+#include "drill/module1.h"
 #include "programfixture.h"
-#include "windownames.h"
+#include "app/windownames.h"
 
 #include <QAction>
 #include <QApplication>

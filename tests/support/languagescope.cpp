@@ -1,6 +1,6 @@
 #include "languagescope.h"
 
-#include "translations.h"
+#include "app/translations.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

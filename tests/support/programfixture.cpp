@@ -1,8 +1,8 @@
 #include "programfixture.h"
 
-#include "frmmultiply.h"
-#include "mdiform.h"
-#include "windownames.h"
+#include "drill/frmmultiply.h"
+#include "shell/mdiform.h"
+#include "app/windownames.h"
 
 #include <QAction>
 #include <QCoreApplication>

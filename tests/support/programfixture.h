@@ -1,6 +1,6 @@
 #pragma once
 
-#include "program.h"
+#include "shell/program.h"
 #include "testplatform.h"
 
 #include <QString>

@@ -29,18 +29,6 @@ void TestPlatform::endProgram(int code)
     throw ProgramEnded{code};
 }
 
-bool TestPlatform::GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName,
-                               const std::string& SubKeyRef, std::string& KeyVal)
-{
-    const auto found = registry.find({KeyRoot, KeyName, SubKeyRef});
-    if (found == registry.end()) {
-        KeyVal.clear();
-        return false;
-    }
-    KeyVal = found->second;
-    return true;
-}
-
 bool TestPlatform::startProgram(const std::string& path)
 {
     if (unstartablePrograms.count(path) > 0)

@@ -1,19 +1,18 @@
 #pragma once
 
-#include "mixingrandom.h"
-#include "platform.h"
+#include "platform/mixingrandom.h"
+#include "platform/platform.h"
 
 #include <deque>
-#include <map>
+#include <optional>
 #include <set>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace numbrook {
 
 // A platform that tests control and observe: a settable clock, scripted
-// random values, and a record of beeps, message boxes, opened addresses and
+// random values, a settable system information viewer, and a record of beeps, message boxes, opened addresses and
 // started programs. endProgram records the end and stops the handler.
 class TestPlatform final : public Platform {
 public:
@@ -22,7 +21,7 @@ public:
         std::string text;
     };
 
-    std::string clock = "12:00:00";
+    int seconds = 0;                       // the clock's seconds
     std::deque<float> scriptedRandom;      // used first, front to back
     MixingRandom fallbackRandom{0x5eed};   // once the script runs out
     std::vector<int> reseeds;
@@ -33,13 +32,11 @@ public:
     bool ended = false;
     int exitCode = -1;
 
-    // Registry stand-in: (root, key, value name) -> text.
-    std::map<std::tuple<std::uint32_t, std::string, std::string>, std::string> registry;
-    std::set<std::string> existingFiles;
+    std::optional<std::string> viewer; // the system information viewer, if any
     std::set<std::string> unstartablePrograms;
     std::vector<std::string> startedPrograms;
 
-    std::string timeOfDay() override { return clock; }
+    int clockSeconds() override { return seconds; }
     void reseedRandom(int seed) override;
     float nextRandom() override;
     void beep() override { ++beeps; }
@@ -48,9 +45,7 @@ public:
     void openAddress(const std::string& address) override { openedAddresses.push_back(address); }
     [[noreturn]] void endProgram(int exitCode) override;
 
-    bool GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName,
-                     const std::string& SubKeyRef, std::string& KeyVal) override;
-    bool fileExists(const std::string& path) override { return existingFiles.count(path) > 0; }
+    std::optional<std::string> systemInfoViewer() override { return viewer; }
     bool startProgram(const std::string& path) override;
 };
 

@@ -1,11 +1,11 @@
-// Runs the Windows system access layer against a real registry and file
+// Runs the Windows side of the platform layer against a real registry and file
 // system (under Wine in the test suite). Prints one line per check and a
 // closing "N passed, N failed" line; exits non-zero if any check failed.
 //
 // Needs marker.exe (marker_main.cpp) beside it. Writes the registry itself,
 // so it is meant for a throwaway Wine prefix, not an everyday machine.
-#include "registryaccess.h"
-#include "systemaccess.h"
+#include "platform/systemaccess.h"
+#include "platform/windows/registry.h"
 
 #include <windows.h>
 
@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -122,35 +123,16 @@ std::string waitForMarker(const std::string& program, DWORD limitMs = 20000)
     return {};
 }
 
-// ---- The About box's way of starting the system information viewer --------
+// ---- The viewer the system names ------------------------------------------
 
-enum class Started { First, Second, Unavailable, NotStarted };
-
-const char* describe(Started s)
+std::string describe(const std::optional<std::string>& viewer)
 {
-    switch (s) {
-    case Started::First: return "started from the first key";
-    case Started::Second: return "started from the second key";
-    case Started::Unavailable: return "unavailable";
-    case Started::NotStarted: return "found but not started";
-    }
-    return "?";
-}
-
-Started startSysInfo(SystemAccess& system)
-{
-    std::string path;
-    if (system.GetKeyValue(HKEY_LOCAL_MACHINE_ROOT, kViewerKey, "PATH", path))
-        return system.startProgram(path) ? Started::First : Started::NotStarted;
-    if (system.GetKeyValue(HKEY_LOCAL_MACHINE_ROOT, kLocationKey, "MSINFO", path)
-        && system.fileExists(path + "\\MSINFO32.EXE"))
-        return system.startProgram(path + "\\MSINFO32.EXE") ? Started::Second : Started::NotStarted;
-    return Started::Unavailable;
+    return viewer ? quoted(*viewer) : std::string("no viewer");
 }
 
 // ---- Checks -----------------------------------------------------------------
 
-void checkLookUps(SystemAccess& system)
+void checkLookUps()
 {
     const std::string path = "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe";
     const std::string fits(numbrook::kRegistryValueBufferSize - 1, 'f');
@@ -192,7 +174,7 @@ void checkLookUps(SystemAccess& system)
     };
     for (const Case& c : cases) {
         std::string value = "before";
-        const bool found = system.GetKeyValue(HKEY_LOCAL_MACHINE_ROOT, c.key, c.value, value);
+        const bool found = numbrook::GetKeyValue(HKEY_LOCAL_MACHINE_ROOT, c.key, c.value, value);
         check(std::string("look-up: ") + c.name, found == c.found && value == c.expected,
               std::string("returned ") + (found ? "true" : "false") + " with " + quoted(value)
                   + ", wanted " + (c.found ? "true" : "false") + " with " + quoted(c.expected));
@@ -218,7 +200,7 @@ void checkFiles(SystemAccess& system, const std::string& work)
         {"file in a missing directory", work + "\\nowhere\\MSINFO32.EXE", false},
     };
     for (const Case& c : cases) {
-        const bool exists = system.fileExists(c.path);
+        const bool exists = numbrook::fileExists(c.path);
         check(std::string("file check: ") + c.name, exists == c.exists,
               quoted(c.path) + (exists ? " reported present" : " reported absent"));
     }
@@ -244,39 +226,42 @@ void checkViewerStart(SystemAccess& system, const std::string& work, const std::
         made = made && CopyFileA(marker.c_str(), copy.c_str(), FALSE);
     check("make the stand-in viewers", made);
 
-    const auto expectStart = [&](const std::string& name, Started wanted, const std::string& program) {
-        const Started got = startSysInfo(system);
-        check("viewer: " + name, got == wanted,
-              std::string(describe(got)) + ", wanted " + describe(wanted));
-        if (program.empty())
+    // The viewer named is the one wanted, and it starts in a normal window.
+    const auto expectStart = [&](const std::string& name, const std::string& wanted) {
+        const std::optional<std::string> viewer = system.systemInfoViewer();
+        const bool named = wanted.empty() ? !viewer : viewer == wanted;
+        check("viewer: " + name, named,
+              describe(viewer) + ", wanted " + (wanted.empty() ? "no viewer" : quoted(wanted)));
+        if (!viewer || !named)
             return;
-        const std::string ran = waitForMarker(program);
+        check("viewer: " + name + ": it starts", system.startProgram(*viewer));
+        const std::string ran = waitForMarker(wanted);
         check("viewer: " + name + ": it ran in a normal window", ran == "show=1",
-              ran.empty() ? quoted(program) + " left no marker"
+              ran.empty() ? quoted(wanted) + " left no marker"
                           : "marker says " + quoted(ran) + ", wanted show=" + std::to_string(SW_SHOWNORMAL));
     };
 
     removeViewerKeys();
     setString(kViewerKey, "PATH", first);
-    expectStart("first key only", Started::First, first);
+    expectStart("first key only", first);
 
     removeViewerKeys();
     setString(kViewerKey, "PATH", bothFirst);
     setString(kLocationKey, "MSINFO", bothDir);
-    expectStart("both keys: the first wins", Started::First, bothFirst);
+    expectStart("both keys: the first wins", bothFirst);
     check("viewer: both keys: the second is not started",
           GetFileAttributesA((bothSecond + ".ran").c_str()) == INVALID_FILE_ATTRIBUTES);
 
     removeViewerKeys();
     setString(kLocationKey, "MSINFO", secondDir);
-    expectStart("second key only, viewer present", Started::Second, second);
+    expectStart("second key only, viewer present", second);
 
     removeViewerKeys();
     setString(kLocationKey, "MSINFO", emptyDir);
-    expectStart("second key only, viewer missing", Started::Unavailable, "");
+    expectStart("second key only, viewer missing", "");
 
     removeViewerKeys();
-    expectStart("neither key", Started::Unavailable, "");
+    expectStart("neither key", "");
 }
 
 } // namespace
@@ -291,9 +276,9 @@ int main()
     // A space in the name, as in the viewer's usual home under Program Files.
     const std::string work = std::string(temp) + "numbrook test " + std::to_string(GetCurrentProcessId());
     check("make the work directory", makeDirectory(work));
-    check("stand-in viewer beside the test", system->fileExists(marker), quoted(marker));
+    check("stand-in viewer beside the test", numbrook::fileExists(marker), quoted(marker));
 
-    checkLookUps(*system);
+    checkLookUps();
     checkFiles(*system, work);
     checkViewerStart(*system, work, marker);
 

@@ -1,7 +1,7 @@
 // The registry look-ups must open keys for reading only: an ordinary user
 // gets no write right on HKEY_LOCAL_MACHINE, and a key opened asking for one
 // fails to open at all, which would hide the system information viewer.
-#include "registryaccess.h"
+#include "platform/windows/registry.h"
 
 #include <QtTest>
 

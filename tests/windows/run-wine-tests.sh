@@ -25,8 +25,8 @@ cleanup() {
 trap cleanup EXIT
 
 cxx=x86_64-w64-mingw32-g++
-flags=(-std=c++20 -static -O1 -Wall -Wextra -I"$top/src/common")
-"$cxx" "${flags[@]}" "$here/registry_test_main.cpp" "$top/src/common/systemaccess_windows.cpp" \
+flags=(-std=c++20 -static -O1 -Wall -Wextra -I"$top/src")
+"$cxx" "${flags[@]}" "$here/registry_test_main.cpp" "$top/src/platform/windows/systemaccess.cpp" \
     -o "$build/registry_test.exe" &
 test_build=$!
 "$cxx" "${flags[@]}" "$here/marker_main.cpp" -o "$build/marker.exe" &

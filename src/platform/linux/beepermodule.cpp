@@ -1,7 +1,7 @@
 // Where the beep goes through the sound system: the module numbrook_beep,
 // loaded from beside the program.
 
-#include "beeper.h"
+#include "platform/beeper.h"
 
 #include <QCoreApplication>
 #include <QLibrary>

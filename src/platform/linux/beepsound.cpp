@@ -6,7 +6,7 @@
 // So the drill never calls it: a thread of the module's own connects, caches
 // and plays, and the drill only hands it the beeps to play.
 
-#include "beeper.h"
+#include "platform/beeper.h"
 
 #include <canberra.h>
 

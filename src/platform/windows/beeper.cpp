@@ -2,8 +2,8 @@
 // message, which the user sets in the sound settings; no module is needed.
 #ifdef _WIN32
 
-#include "beeper.h"
-#include "windowsapi.h"
+#include "platform/beeper.h"
+#include "platform/windows/windowsapi.h"
 
 namespace numbrook {
 namespace {

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace numbrook {
+
+// Root key of the machine-wide part of the registry.
+inline constexpr std::uint32_t HKEY_LOCAL_MACHINE_ROOT = 0x80000002u;
 
 // The rights asked for when a registry key is opened to look a value up.
 // Reading only (KEY_READ): an ordinary user is refused any write right on
@@ -12,5 +16,23 @@ inline constexpr std::uint32_t kRegistryReadAccess = 0x20019u; // KEY_READ
 // The largest value, in characters, a look-up hands back. A value has to fit
 // this with a terminating zero after it, or the look-up fails.
 inline constexpr std::uint32_t kRegistryValueBufferSize = 1024u;
+
+// Where the system information viewer is looked up: first its path, then
+// the folder that holds MSINFO32.EXE.
+inline constexpr char kSysInfoKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+inline constexpr char kSysInfoValue[] = "PATH";
+inline constexpr char kSysInfoLocationKey[] = "SOFTWARE\\Microsoft\\Shared Tools Location";
+inline constexpr char kSysInfoLocationValue[] = "MSINFO";
+inline constexpr char kSysInfoViewerName[] = "\\MSINFO32.EXE";
+
+// Reads the value SubKeyRef of the key KeyName under KeyRoot. On success
+// returns true and sets KeyVal (a string value as it is, a 32-bit number as
+// its decimal text, any other type leaves KeyVal untouched). On failure
+// returns false with KeyVal empty. Windows only.
+bool GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName,
+                 const std::string& SubKeyRef, std::string& KeyVal);
+
+// True if path names a file (not a folder). Windows only.
+bool fileExists(const std::string& path);
 
 } // namespace numbrook

@@ -1,16 +1,16 @@
 // The Windows side of SystemAccess: registry look-ups, file checks, starting
 // another program and opening web addresses, straight on the Win32 API (no Qt here, so the
 // file also builds with a plain cross compiler for the Wine tests).
-#ifdef _WIN32
-
-#include "registryaccess.h"
-#include "systemaccess.h"
-#include "windowsapi.h"
+#include "platform/systemaccess.h"
+#include "platform/windows/registry.h"
+#include "platform/windows/windowsapi.h"
 
 #include <shellapi.h>
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,52 +31,18 @@ HKEY rootKey(std::uint32_t root)
 
 class WindowsSystemAccess final : public SystemAccess {
 public:
-    bool GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName,
-                     const std::string& SubKeyRef, std::string& KeyVal) override
+    std::optional<std::string> systemInfoViewer() override
     {
-        HKEY key = nullptr;
-        if (RegOpenKeyExA(rootKey(KeyRoot), KeyName.c_str(), 0, kRegistryReadAccess, &key)
-            != ERROR_SUCCESS) {
-            KeyVal.clear();
-            return false;
+        // Both look-ups share one text, as the second does not clear the first's.
+        std::string path;
+        if (GetKeyValue(HKEY_LOCAL_MACHINE_ROOT, kSysInfoKey, kSysInfoValue, path))
+            return path;
+        if (GetKeyValue(HKEY_LOCAL_MACHINE_ROOT, kSysInfoLocationKey, kSysInfoLocationValue, path)) {
+            const std::string viewer = path + kSysInfoViewerName;
+            if (fileExists(viewer))
+                return viewer;
         }
-
-        // One spare zero past the size handed to the system, so a value that
-        // fills the whole buffer without a zero of its own still ends here.
-        std::array<char, kRegistryValueBufferSize + 1> buffer{};
-        DWORD size = kRegistryValueBufferSize;
-        DWORD type = REG_NONE;
-        const LONG queried = RegQueryValueExA(key, SubKeyRef.c_str(), nullptr, &type,
-                                              reinterpret_cast<BYTE*>(buffer.data()), &size);
-        if (queried != ERROR_SUCCESS) { // ERROR_MORE_DATA too: the value is too long
-            KeyVal.clear();
-            RegCloseKey(key);
-            return false;
-        }
-
-        const std::string text(buffer.data()); // up to the first zero
-        if (type == REG_SZ) {
-            KeyVal = text;
-        } else if (type == REG_DWORD) {
-            // From the raw bytes: a number whose low byte is zero has no text.
-            const auto byte = [&buffer](int i) {
-                return static_cast<std::uint32_t>(static_cast<unsigned char>(buffer[i]));
-            };
-            const std::uint32_t number =
-                byte(0) | (byte(1) << 8) | (byte(2) << 16) | (byte(3) << 24);
-            KeyVal = std::to_string(number);
-        }
-        // Any other type leaves KeyVal as the caller had it.
-
-        RegCloseKey(key);
-        return true;
-    }
-
-    bool fileExists(const std::string& path) override
-    {
-        const DWORD attributes = GetFileAttributesA(path.c_str());
-        return attributes != INVALID_FILE_ATTRIBUTES
-            && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+        return std::nullopt;
     }
 
     bool startProgram(const std::string& path) override
@@ -115,6 +81,52 @@ public:
 
 } // namespace
 
+bool GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName,
+                 const std::string& SubKeyRef, std::string& KeyVal)
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(rootKey(KeyRoot), KeyName.c_str(), 0, kRegistryReadAccess, &key)
+        != ERROR_SUCCESS) {
+        KeyVal.clear();
+        return false;
+    }
+
+    // One spare zero past the size handed to the system, so a value that
+    // fills the whole buffer without a zero of its own still ends here.
+    std::array<char, kRegistryValueBufferSize + 1> buffer{};
+    DWORD size = kRegistryValueBufferSize;
+    DWORD type = REG_NONE;
+    const LONG queried = RegQueryValueExA(key, SubKeyRef.c_str(), nullptr, &type,
+                                          reinterpret_cast<BYTE*>(buffer.data()), &size);
+    if (queried != ERROR_SUCCESS) { // ERROR_MORE_DATA too: the value is too long
+        KeyVal.clear();
+        RegCloseKey(key);
+        return false;
+    }
+
+    const std::string text(buffer.data()); // up to the first zero
+    if (type == REG_SZ) {
+        KeyVal = text;
+    } else if (type == REG_DWORD) {
+        // From the raw bytes, in the machine's own order as REG_DWORD is
+        // stored: a number whose low byte is zero has no text.
+        std::uint32_t number = 0;
+        std::memcpy(&number, buffer.data(), sizeof(number));
+        KeyVal = std::to_string(number);
+    }
+    // Any other type leaves KeyVal as the caller had it.
+
+    RegCloseKey(key);
+    return true;
+}
+
+bool fileExists(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES
+        && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
 std::unique_ptr<SystemAccess> makeNativeSystemAccess()
 {
     return std::make_unique<WindowsSystemAccess>();
@@ -122,4 +134,3 @@ std::unique_ptr<SystemAccess> makeNativeSystemAccess()
 
 } // namespace numbrook
 
-#endif // _WIN32

@@ -1,0 +1,25 @@
+#include "app/weblink.h"
+
+#include "app/appcontext.h"
+#include "app/handler.h"
+#include "widgets/colours.h"
+#include "widgets/design.h"
+#include "widgets/linklabel.h"
+
+namespace numbrook {
+
+void setUpLinkLabel(AppContext& context, LinkLabel* label, const QString& address)
+{
+    label->setWordWrap(false);
+    label->setText(address);
+    setTextColour(label, kPureBlue);
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+    label->adjustSize();
+    label->setCursor(Qt::PointingHandCursor);
+    onEvent(context, label, &ClickableLabel::clicked, label,
+            [&context, label] { context.platform.openAddress(label->text().toStdString()); });
+}
+
+} // namespace numbrook

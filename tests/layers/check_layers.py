@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""Checks that the program's layers depend only downwards.
+
+    check_layers.py SRC [--qt-include DIR] [--no-widgets PROGRAM...] [--expect FILE]
+
+Each folder of SRC may include headers of the folders the table below allows
+and no others; the drill's rules include no header of Qt Widgets or Qt Gui;
+nothing outside src/platform tests for a system, in code or in CMake. Each
+PROGRAM after --no-widgets (ELF) must not need Qt Widgets or Qt Gui. Prints
+one line per breach and fails if there is any; with --expect, the breaches
+must be exactly the lines of FILE instead.
+"""
+import argparse
+import pathlib
+import re
+import subprocess
+import sys
+
+# Who may include whom: the layers from the bottom up.
+ALLOWED = {
+    "platform": {"platform"},
+    "widgets": {"widgets"},
+    "app": {"app", "widgets", "platform"},
+    "drill": {"drill", "app", "widgets", "platform"},
+    "info": {"info", "app", "widgets", "platform"},
+    "shell": {"shell", "info", "drill", "app", "widgets", "platform"},
+}
+# The drill's rules: only each other and the platform's interface.
+RULES = {"drill/module1", "drill/drillrules", "drill/decimaldigits"}
+PLATFORM_SYSTEMS = {"windows", "linux", "web"}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
+CODE_TEST = re.compile(r"\b(_WIN32|_WIN64|Q_OS_[A-Z0-9_]+|__linux__|__EMSCRIPTEN__|__APPLE__|__unix__)\b")
+CMAKE_TEST = re.compile(r"\b(?:else)?if\s*\(([^)]*)\)", re.I)
+CMAKE_SYSTEM = re.compile(r"\b(WIN32|UNIX|APPLE|EMSCRIPTEN|LINUX|ANDROID|MINGW|MSVC|CMAKE_SYSTEM_NAME)\b")
+
+
+def qt_module_of(header, qt_include):
+    if not qt_include:
+        return None
+    for module in ("QtWidgets", "QtGui"):
+        if header in (module, module + "/" + header.split("/")[-1]) or (qt_include / module / header).exists():
+            return module
+    return None
+
+
+def breaches(src, qt_include):
+    found = []
+    for path in sorted(src.rglob("*")):
+        rel = path.relative_to(src).as_posix()
+        if path.suffix in (".cpp", ".h", ".in"):
+            text = path.read_text(encoding="utf-8")
+            parts = rel.split("/")
+            layer = parts[0] if len(parts) > 1 else None
+            stem = rel.rsplit(".", 1)[0]
+            for kind, header in INCLUDE.findall(text):
+                if kind == '"':
+                    target = header.split("/")[0]
+                    if layer and target in ALLOWED and target not in ALLOWED[layer]:
+                        found.append(f"{rel}: {layer} includes {header}, a layer above it")
+                    elif stem in RULES and target in ALLOWED and header.rsplit(".", 1)[0] not in RULES \
+                            and target != "platform":
+                        found.append(f"{rel}: the drill's rules include {header}")
+                    elif (layer == "platform" and len(parts) > 2 and target == "platform"
+                          and header.split("/")[1] in PLATFORM_SYSTEMS and header.split("/")[1] != parts[1]):
+                        found.append(f"{rel}: one system's side includes another's {header}")
+                    elif layer == "platform" and len(parts) == 2 and len(header.split("/")) > 2 \
+                            and header.split("/")[1] in PLATFORM_SYSTEMS:
+                        found.append(f"{rel}: the platform's interface includes {header}")
+                elif stem in RULES:
+                    module = qt_module_of(header, qt_include)
+                    if module:
+                        found.append(f"{rel}: the drill's rules include <{header}> of {module}")
+            if layer != "platform":
+                for name in sorted(set(CODE_TEST.findall(text))):
+                    found.append(f"{rel}: tests for a system ({name}) outside the platform layer")
+        elif path.name == "CMakeLists.txt" and not rel.startswith("platform/"):
+            text = path.read_text(encoding="utf-8")
+            for condition in CMAKE_TEST.findall(text):
+                for name in sorted(set(CMAKE_SYSTEM.findall(condition))):
+                    found.append(f"{rel}: tests for a system ({name}) outside the platform layer")
+    return found
+
+
+def needs_widgets(program):
+    out = subprocess.run(["readelf", "-d", program], capture_output=True, text=True, check=True).stdout
+    return [lib for lib in re.findall(r"\[(lib[^\]]+)\]", out) if re.match(r"libQt6(Widgets|Gui)\b", lib)]
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("src", type=pathlib.Path)
+    parser.add_argument("--qt-include", type=pathlib.Path)
+    parser.add_argument("--no-widgets", nargs="*", default=[])
+    parser.add_argument("--expect", type=pathlib.Path)
+    args = parser.parse_args()
+
+    found = breaches(args.src, args.qt_include)
+    for program in args.no_widgets:
+        for lib in needs_widgets(program):
+            found.append(f"{pathlib.Path(program).name} needs {lib}")
+    if args.expect:
+        wanted = [line for line in args.expect.read_text().splitlines() if line.strip()]
+        if sorted(found) != sorted(wanted):
+            print("Breaches found:", *found, "Breaches expected:", *wanted, sep="\n  ")
+            return 1
+        print(f"All {len(wanted)} planted breaches found, and no others")
+        return 0
+    for line in found:
+        print(line)
+    if not found:
+        print(f"Layers in order in {args.src}")
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
