@@ -1,12 +1,13 @@
-#include "facepicture.h"
+#include "drill/facepicture.h"
 
-#include "handler.h"
-#include "translations.h"
+#include "app/handler.h"
+#include "app/translations.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QtEndian>
 
 #include <cstdint>
 
@@ -19,14 +20,12 @@ constexpr qint64 kMaxPixels = 4096LL * 4096LL;
 
 std::uint32_t readLE32(const QByteArray& data, int offset)
 {
-    auto byte = [&](int i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(data[offset + i])); };
-    return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
+    return qFromLittleEndian<std::uint32_t>(data.constData() + offset);
 }
 
 std::uint16_t readLE16(const QByteArray& data, int offset)
 {
-    auto byte = [&](int i) { return static_cast<std::uint16_t>(static_cast<unsigned char>(data[offset + i])); };
-    return static_cast<std::uint16_t>(byte(0) | byte(1) << 8);
+    return qFromLittleEndian<std::uint16_t>(data.constData() + offset);
 }
 
 // Qt decodes a truncated bitmap without complaint, so the header's promises
