@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the program and runs the whole test suite headless: first built with
 # AddressSanitizer and UndefinedBehaviorSanitizer (the preset "asan"), then
-# the Windows build under Wine where Qt for Windows is built, then the
-# ordinary build, whose CTest summary closes the output. A failing run stops
+# the Windows build under Wine where Qt for Windows is built, the page for web
+# browsers in Chromium where Qt for WebAssembly is built, then the ordinary
+# build, whose CTest summary closes the output. A failing run stops
 # here, so its summary is the last one shown.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -34,9 +35,24 @@ else
     windows_note="Windows tests skipped: Qt for Windows is not built, or not with the current options, in $qt_windows (build it once with: bash scripts/build-qt-windows.sh)"
 fi
 
+# The page for web browsers, built in build-wasm (the preset "wasm") and
+# worked in Debian's Chromium. It needs Qt for WebAssembly, which
+# scripts/build-qt-wasm.sh builds once (about half an hour); this script never
+# builds it, and says so at the end when the browser tests are skipped.
+web_note=""
+if qt_wasm=$(bash "$top/scripts/qt-wasm-path.sh" --ready); then
+    bash "$top/scripts/deps.sh" emscripten python3-fonttools chromium
+    cmake --preset wasm
+    cmake --build --preset wasm -j"$jobs"
+    bash "$top/tests/web/run-web-tests.sh" "$top/build-wasm"
+else
+    web_note="Browser tests skipped: Qt for WebAssembly is not built, or not with the current options, in $qt_wasm (build it once with: bash scripts/build-qt-wasm.sh)"
+fi
+
 build="${NUMBROOK_BUILD_DIR:-$top/build}"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMBROOK_WERROR=ON
 cmake --build "$build" -j"$jobs"
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs"
 [ -z "$windows_note" ] || echo "$windows_note"
+[ -z "$web_note" ] || echo "$web_note"

@@ -1,8 +1,8 @@
 #include "app/appcontext.h"
-#include "platform/desktopplatform.h"
-#include "widgets/fonts.h"
-#include "shell/program.h"
 #include "app/translations.h"
+#include "platform/native.h"
+#include "shell/program.h"
+#include "widgets/fonts.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -18,8 +18,8 @@ int main(int argc, char* argv[])
     numbrook::installFontSubstitutes();
     // The desktop's language (LANGUAGE, LANG), before any window is made.
     numbrook::installTranslations();
-    numbrook::DesktopPlatform platform;
-    numbrook::Program program(platform, QCoreApplication::applicationDirPath());
+    const std::unique_ptr<numbrook::Platform> platform = numbrook::makeNativePlatform();
+    numbrook::Program program(*platform, QString::fromStdString(numbrook::programFolder()));
     program.start();
     return app.exec();
 }

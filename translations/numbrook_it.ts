@@ -56,7 +56,7 @@
         <translation>impossibile creare la cartella</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Cannot record the acceptance of the terms. &quot;%1&quot;: %2. &quot;%3&quot;: %4.</source>
         <extracomment>%1 and %3 are the paths of the two places tried, %2 and %4 what went wrong at each.</extracomment>
         <translation>Impossibile registrare l&apos;accettazione della licenza. «%1»: %2. «%3»: %4.</translation>
@@ -136,6 +136,15 @@
         <source>Version %1.%2.%3</source>
         <extracomment>The version line of the welcome screen: %1.%2.%3 are the version&apos;s three numbers.</extracomment>
         <translation>Versione %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>WebPlatform</name>
+    <message>
+        <location filename="../src/platform/web/webplatform.cpp" line="+91"/>
+        <source>%1 has ended. Reload the page to start it again.</source>
+        <extracomment>Shown in the web browser, in the program&apos;s place, once it has ended (the menu&apos;s Exit, or the terms declined). %1 is the program&apos;s name.</extracomment>
+        <translation>%1 è terminato. Ricarica la pagina per riavviarlo.</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,8 @@
 #include "platform/desktopplatform.h"
 
-#include "platform/identity.h"
 #include "platform/beeper.h"
+#include "platform/identity.h"
+#include "platform/native.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -46,7 +47,7 @@ void DesktopPlatform::prepareBeep()
     setup.applicationName = kProgramName;
     setup.applicationId = kApplicationId;
     setup.iconName = "numbrook";
-    setup.ownSound = QCoreApplication::applicationDirPath().toStdString() + "/beep.wav";
+    setup.ownSound = programFolder() + "/beep.wav";
     setup.failed = [this] {
         QMetaObject::invokeMethod(&m_bellRinger, [this] { ringBell(); }, Qt::QueuedConnection);
     };

@@ -25,13 +25,19 @@ public:
     // beep sounds as soon as the later ones. Where the beep needs no
     // preparation there is nothing to do.
     virtual void prepareBeep() {}
-    // A modal message box with a single OK button.
+    // A message box with a single OK button: modal, and on the desktop it is
+    // closed before this returns.
     virtual void showMessage(const std::string& title, const std::string& text) = 0;
 
     // Ends the program at once: no further handler runs and nothing is saved.
     // The real implementation never returns; a test implementation throws
     // ProgramEnded so that the handler stops where the program would have.
     [[noreturn]] virtual void endProgram(int exitCode) = 0;
+
+    // Called once the program has written a file into the user's own data
+    // folder. Where that folder is kept in storage of its own (a browser's),
+    // the files go there now; elsewhere they are already where they stay.
+    virtual void userDataWritten() {}
 };
 
 // Thrown by a test platform's endProgram to stop the running handler.

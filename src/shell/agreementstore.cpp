@@ -123,7 +123,7 @@ QString writeWhole(const QString& path, const QByteArray& content)
 AgreementStore::AgreementStore(const AppContext& context, QString userDataDir)
     : m_agreementFile(context.dataFile(QString::fromLatin1(kAgreementName))),
       m_termsFile(context.dataFile(QString::fromLatin1(kTermsName))),
-      m_userDataDir(std::move(userDataDir))
+      m_userDataDir(std::move(userDataDir)), m_platform(context.platform)
 {
 }
 
@@ -167,8 +167,10 @@ void AgreementStore::recordAcceptance() const
     if (!userFile.isEmpty()) {
         inUserFolder = QDir().mkpath(m_userDataDir) ? writeWhole(userFile, content)
                                                     : QCoreApplication::translate("AgreementStore", "the folder cannot be created");
-        if (inUserFolder.isEmpty())
+        if (inUserFolder.isEmpty()) {
+            m_platform.userDataWritten();
             return;
+        }
     }
     //: %1 and %3 are the paths of the two places tried, %2 and %4 what went wrong at each.
     throw Failure(QCoreApplication::translate("AgreementStore", "Cannot record the acceptance of the terms. \"%1\": %2. \"%3\": %4.")

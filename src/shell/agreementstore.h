@@ -7,6 +7,7 @@
 namespace numbrook {
 
 struct AppContext;
+class Platform;
 
 // The files of the terms window: the agreement file and the terms text beside
 // the program, and the user's own copy of the agreement file, used where the
@@ -35,6 +36,7 @@ private:
     QString m_agreementFile;
     QString m_termsFile;
     QString m_userDataDir;
+    Platform& m_platform;
 };
 
 } // namespace numbrook

@@ -29,6 +29,7 @@ public:
     int beepPreparations = 0;
     std::vector<Message> messages;
     std::vector<std::string> openedAddresses;
+    int userDataWrites = 0;
     bool ended = false;
     int exitCode = -1;
 
@@ -44,6 +45,7 @@ public:
     void showMessage(const std::string& title, const std::string& text) override;
     void openAddress(const std::string& address) override { openedAddresses.push_back(address); }
     [[noreturn]] void endProgram(int exitCode) override;
+    void userDataWritten() override { ++userDataWrites; }
 
     std::optional<std::string> systemInfoViewer() override { return viewer; }
     bool startProgram(const std::string& path) override;

@@ -1,7 +1,5 @@
 // On Windows the wrong-answer beep is the system's own sound for a plain
 // message, which the user sets in the sound settings; no module is needed.
-#ifdef _WIN32
-
 #include "platform/beeper.h"
 #include "platform/windows/windowsapi.h"
 
@@ -21,5 +19,3 @@ std::unique_ptr<Beeper> loadBeeper(const BeepSetup&)
 }
 
 } // namespace numbrook
-
-#endif // _WIN32

@@ -1,0 +1,119 @@
+// Times Numbrook's page in Debian's Chromium, headless, on this machine:
+//   node bench/web/startup.mjs BUILD_WASM_DIR [RUNS]
+// - from navigation to the first frame that shows the main window, for
+//   Numbrook (terms accepted) and for a bare Qt window built the same way;
+// - from a key (Enter in the product's box) to the frame with the face;
+// - the sizes of the .wasm and .js files, raw and gzip-compressed.
+// A frame is the first WebGL draw after the event, to the next animation frame.
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import {openBrowser, ready, settled} from '../../tests/web/browser.mjs';
+
+const [buildDir, runsText = '11'] = process.argv.slice(2);
+const runs = Number(runsText);
+const median = (v) => [...v].sort((a, b) => a - b)[v.length >> 1];
+
+const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png'};
+function serve(root) {
+  const server = http.createServer((request, response) => {
+    const file = path.join(root, decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// Records, in the page, when each WebGL draw happens and when each frame is shown.
+function watchFrames(page) {
+  return page.evaluateOnNewDocument(() => {
+    window.numbrookDraws = [];
+    for (const kind of [WebGLRenderingContext, WebGL2RenderingContext])
+      for (const name of ['drawArrays', 'drawElements']) {
+        const draw = kind.prototype[name];
+        kind.prototype[name] = function (...args) {
+          const now = performance.now();
+          if (!window.numbrookDrawPending) {
+            window.numbrookDrawPending = true;
+            requestAnimationFrame((shown) => {
+              window.numbrookDrawPending = false;
+              window.numbrookDraws.push({drawn: now, shown});
+            });
+          }
+          return draw.apply(this, args);
+        };
+      }
+    window.addEventListener('keydown', (e) => { if (e.key === 'Enter') window.numbrookKey = performance.now(); }, true);
+  });
+}
+
+async function firstFrame(page, url) {
+  await page.goto(url);
+  await ready(page);
+  return page.evaluate(() => window.numbrookDraws[0].shown);
+}
+
+async function main() {
+  const web = path.resolve(buildDir, 'web');
+  const bare = path.resolve(buildDir, 'bench-web');
+  const sizes = {};
+  for (const file of ['numbrook.wasm', 'numbrook.js']) {
+    const bytes = fs.readFileSync(path.join(web, file));
+    sizes[file] = {raw: bytes.length, gzip: zlib.gzipSync(bytes, {level: 9}).length};
+  }
+  const server = await serve(path.resolve(buildDir));
+  const base = `http://127.0.0.1:${server.address().port}`;
+  const {page, close} = await openBrowser('en-US');
+  await watchFrames(page);
+
+  // Terms accepted once, so that each run opens on the main window.
+  await page.goto(`${base}/web/numbrook.html`);
+  await ready(page);
+  for (const key of ['Tab', 'Space', 'Tab', 'Space'])
+    await page.keyboard.press(key);
+  await settled(page);
+
+  const numbrook = [];
+  const floor = [];
+  for (let i = 0; i < runs; i++) {
+    numbrook.push(await firstFrame(page, `${base}/web/numbrook.html`));
+    floor.push(await firstFrame(page, `${base}/bench-web/bare_window.html`));
+  }
+
+  // Key to face: the drill opened, then Enter after each typed answer.
+  await page.goto(`${base}/web/numbrook.html`);
+  await ready(page);
+  for (const key of ['Alt', 'ArrowRight', 'Enter'])
+    await page.keyboard.press(key);
+  await settled(page);
+  const keyToFace = [];
+  for (let i = 1; i <= runs; i++) {
+    await page.keyboard.type(String(i % 13));
+    await page.evaluate(() => { window.numbrookDraws = []; });
+    await page.keyboard.press('Enter');
+    await settled(page);
+    keyToFace.push(await page.evaluate(() => window.numbrookDraws.find((d) => d.drawn >= window.numbrookKey).shown - window.numbrookKey));
+    await page.keyboard.press('Enter'); // the next problem
+    await settled(page);
+  }
+  await close();
+  server.close();
+
+  const mb = (n) => (n / 1e6).toFixed(2);
+  for (const [file, size] of Object.entries(sizes))
+    console.log(`${file}: ${mb(size.raw)} MB, ${mb(size.gzip)} MB with gzip -9`);
+  console.log(`together with gzip -9: ${mb(Object.values(sizes).reduce((s, v) => s + v.gzip, 0))} MB`);
+  console.log(`navigation to the painted main window (median of ${runs}): Numbrook ${median(numbrook).toFixed(0)} ms, ` +
+              `bare Qt window ${median(floor).toFixed(0)} ms, ratio ${(median(numbrook) / median(floor)).toFixed(3)}`);
+  console.log(`Enter to the painted face (median of ${runs}): ${median(keyToFace).toFixed(1)} ms`);
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});

@@ -1,0 +1,151 @@
+#include "platform/web/browser.h"
+
+#include <emscripten.h>
+
+#include <vector>
+
+namespace {
+
+// Each function catches what the browser throws: a page without storage, a
+// blocked pop-up or a missing audio interface is no failure of the program.
+
+EM_JS(int, js_stored_text, (const char* key, char* buffer, int size), {
+    try {
+        var text = window.localStorage.getItem(UTF8ToString(key));
+        if (text === null)
+            return -1;
+        var length = lengthBytesUTF8(text);
+        if (length < size)
+            stringToUTF8(text, buffer, size);
+        return length;
+    } catch (e) {
+        return -1;
+    }
+});
+
+EM_JS(int, js_store_text, (const char* key, const char* text), {
+    try {
+        window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
+
+EM_JS(void, js_prepare_sound, (const unsigned char* wav, int size), {
+    try {
+        var Context = window.AudioContext || window.webkitAudioContext;
+        if (!Context)
+            return;
+        if (!Module.numbrookSound)
+            Module.numbrookSound = {context: new Context(), buffer: null, decoding: false};
+        var sound = Module.numbrookSound;
+        if (sound.context.state === 'suspended')
+            sound.context.resume();
+        if (!sound.buffer && !sound.decoding && size > 0) {
+            sound.decoding = true;
+            var bytes = HEAPU8.slice(wav, wav + size);
+            sound.context.decodeAudioData(bytes.buffer).then(
+                function(buffer) { sound.buffer = buffer; },
+                function() { sound.decoding = false; });
+        }
+    } catch (e) {
+    }
+});
+
+EM_JS(int, js_play_sound, (), {
+    try {
+        var sound = Module.numbrookSound;
+        if (!sound)
+            return 0;
+        var context = sound.context;
+        if (context.state === 'suspended')
+            context.resume();
+        if (sound.buffer) {
+            var source = context.createBufferSource();
+            source.buffer = sound.buffer;
+            source.connect(context.destination);
+            source.start();
+        } else {
+            // Until the program's own beep is decoded: a short tone.
+            var tone = context.createOscillator();
+            var volume = context.createGain();
+            tone.frequency.value = 880;
+            volume.gain.value = 0.25;
+            tone.connect(volume);
+            volume.connect(context.destination);
+            tone.start();
+            tone.stop(context.currentTime + 0.15);
+        }
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
+
+EM_JS(void, js_open_in_new_tab, (const char* address), {
+    try {
+        window.open(UTF8ToString(address), '_blank', 'noopener');
+    } catch (e) {
+    }
+});
+
+EM_JS(void, js_show_end_page, (const char* heading, const char* text), {
+    var page = document.createElement('main');
+    page.setAttribute('role', 'main');
+    page.style.cssText = 'font: 20px sans-serif; margin: 3em auto; max-width: 40em; padding: 0 1em;';
+    page.dir = 'auto';
+    var title = document.createElement('h1');
+    title.textContent = UTF8ToString(heading);
+    page.appendChild(title);
+    UTF8ToString(text).split('\n').forEach(function(line) {
+        var paragraph = document.createElement('p');
+        paragraph.textContent = line;
+        page.appendChild(paragraph);
+    });
+    document.body.replaceChildren(page);
+    document.title = UTF8ToString(heading);
+});
+
+} // namespace
+
+namespace numbrook::browser {
+
+std::optional<std::string> storedText(const std::string& key)
+{
+    const int length = js_stored_text(key.c_str(), nullptr, 0);
+    if (length < 0)
+        return std::nullopt;
+    std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
+    if (js_stored_text(key.c_str(), buffer.data(), static_cast<int>(buffer.size())) != length)
+        return std::nullopt; // changed in between, by the same site in another tab
+    return std::string(buffer.data(), static_cast<std::size_t>(length));
+}
+
+bool storeText(const std::string& key, const std::string& text)
+{
+    return js_store_text(key.c_str(), text.c_str()) != 0;
+}
+
+void prepareSound(const std::string& wavBytes)
+{
+    js_prepare_sound(reinterpret_cast<const unsigned char*>(wavBytes.data()),
+                     static_cast<int>(wavBytes.size()));
+}
+
+bool playSound()
+{
+    return js_play_sound() != 0;
+}
+
+void openInNewTab(const std::string& address)
+{
+    js_open_in_new_tab(address.c_str());
+}
+
+void showEndPage(const std::string& heading, const std::string& text)
+{
+    js_show_end_page(heading.c_str(), text.c_str());
+}
+
+} // namespace numbrook::browser

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// What the program asks of the browser it runs in, through its JavaScript
+// interfaces. Every call stands a browser that refuses it (storage turned off
+// in a private window, no Web Audio): it then does nothing and says so.
+namespace numbrook::browser {
+
+// The site's local storage, kept per browser profile until its site data are
+// cleared. Nothing where the browser refuses storage.
+std::optional<std::string> storedText(const std::string& key);
+bool storeText(const std::string& key, const std::string& text);
+
+// Web Audio: readies the sound (decoding the given WAV file's bytes once);
+// plays it, or a short tone until it is decoded. False where no sound can play.
+void prepareSound(const std::string& wavBytes);
+bool playSound();
+
+// Opens the address in a new tab, apart from this page.
+void openInNewTab(const std::string& address);
+
+// Puts a plain page with these lines in place of the program.
+void showEndPage(const std::string& heading, const std::string& text);
+
+} // namespace numbrook::browser

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/desktopplatform.h"
+
+#include <QPointer>
+#include <QString>
+
+class QMessageBox;
+
+namespace numbrook {
+
+// The platform of a run in a web browser: the desktop platform's clock,
+// random source and beep (through Web Audio here), with a browser's ways for
+// the rest. A page cannot wait for a message box, so messages are shown
+// without waiting; the end of the run puts a plain page in the program's
+// place; the user's own files are kept in the browser's storage, and the
+// program's folder is read-only, as in a system-wide install.
+class WebPlatform final : public DesktopPlatform {
+public:
+    WebPlatform();
+
+    void showMessage(const std::string& title, const std::string& text) override;
+    [[noreturn]] void endProgram(int exitCode) override;
+    void userDataWritten() override;
+
+private:
+    QString m_userFolder;
+    // The message on show, if any: the end page repeats it.
+    QPointer<QMessageBox> m_message;
+};
+
+} // namespace numbrook

@@ -1,0 +1,73 @@
+// Debian's Chromium, headless, driven through puppeteer-core: one profile
+// per session, WebGL through SwiftShader, and what the page asks of the
+// browser observed from inside it (each sound started through Web Audio).
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+import {decodePng} from './screen.mjs';
+
+export const viewport = {width: 1280, height: 800};
+
+// lacking: what the browser should seem to lack: 'storage' (a private
+// window that refuses it), 'webassembly' or 'webgl'.
+export async function openBrowser(language, lacking = null) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'numbrook-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.NUMBROOK_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    defaultViewport: viewport,
+    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+           `--lang=${language}`, `--window-size=${viewport.width},${viewport.height}`,
+           '--force-device-scale-factor=1', '--autoplay-policy=no-user-gesture-required'],
+    env: {...process.env, LANGUAGE: language},
+  });
+  const page = (await browser.pages())[0] || await browser.newPage();
+  await page.evaluateOnNewDocument((lacking) => {
+    window.numbrookSounds = 0;
+    const start = AudioScheduledSourceNode.prototype.start;
+    AudioScheduledSourceNode.prototype.start = function (...when) {
+      window.numbrookSounds++;
+      return start.apply(this, when);
+    };
+    if (lacking === 'storage')
+      Object.defineProperty(window, 'localStorage', {
+        get() { throw new DOMException('Storage is turned off', 'SecurityError'); },
+      });
+    if (lacking === 'webassembly')
+      delete window.WebAssembly;
+    if (lacking === 'webgl') {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...options) {
+        return /webgl/.test(kind) ? null : getContext.call(this, kind, ...options);
+      };
+    }
+  }, lacking);
+  const close = async () => {
+    await browser.close();
+    fs.rmSync(profile, {recursive: true, force: true});
+  };
+  return {browser, page, close};
+}
+
+// The page once Qt shows its canvas and the picture on it has stopped
+// changing, as a decoded screenshot.
+export async function ready(page, timeout = 60000) {
+  await page.waitForFunction(
+    () => document.getElementById('qtcanvas') && getComputedStyle(document.getElementById('qtcanvas')).display === 'block',
+    {timeout});
+  return settled(page);
+}
+
+export async function settled(page, timeout = 15000) {
+  const until = Date.now() + timeout;
+  let last = await page.screenshot();
+  for (;;) {
+    await new Promise((r) => setTimeout(r, 250));
+    const shot = await page.screenshot();
+    if (shot.equals(last) || Date.now() > until)
+      return {png: shot, image: decodePng(shot)};
+    last = shot;
+  }
+}

@@ -1,0 +1,178 @@
+// Numbrook's page in a real browser, worked by keyboard as a child would:
+//   node web_drill.mjs PAGE_URL DATA_DIR SCREENSHOT_DIR
+// The terms accepted and kept over a reload (and asked again where storage
+// is refused), a test round by digits and Enter with its faces read from the
+// screen and its beeps counted, the link opening in a new tab, the end of
+// the run, the right-to-left layout under Arabic, and a plain message where
+// the browser lacks WebAssembly or WebGL. Prints a line per check.
+import fs from 'node:fs';
+import path from 'node:path';
+import {openBrowser, ready, settled} from './browser.mjs';
+import {difference, findPicture, inkCentre, readBmp} from './screen.mjs';
+
+const [url, dataDir, shots] = process.argv.slice(2);
+fs.mkdirSync(shots, {recursive: true});
+const happy = readBmp(path.join(dataDir, 'gsmile.bmp'));
+const sad = readBmp(path.join(dataDir, 'bsmile.bmp'));
+
+let failures = 0;
+function check(name, ok, detail = '') {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${!ok && detail ? `: ${detail}` : ''}`);
+  if (!ok)
+    failures++;
+}
+const save = (name, shot) => fs.writeFileSync(path.join(shots, name), shot.png);
+
+async function press(page, ...keys) {
+  for (const key of keys)
+    await page.keyboard.press(key);
+}
+
+// The faces on show, top row first, as "R" (happy) and "W" (sad): the strip
+// of a test round, then the big face of the last check, which stands right
+// of the strip (left of it under a right-to-left language).
+function facesOnShow(image, rightToLeft = false) {
+  const faces = [...findPicture(image, happy).map((p) => ({...p, face: 'R'})),
+                 ...findPicture(image, sad).map((p) => ({...p, face: 'W'}))];
+  if (faces.length === 0)
+    return {strip: '', last: ''};
+  const outer = rightToLeft ? Math.min(...faces.map((f) => f.x)) : Math.max(...faces.map((f) => f.x));
+  const last = faces.find((f) => f.x === outer);
+  const strip = faces.filter((f) => f !== last)
+    .sort((a, b) => a.y - b.y || (rightToLeft ? b.x - a.x : a.x - b.x));
+  return {strip: strip.map((f) => f.face).join(''), last: last.face};
+}
+
+// Terms: Tab to "I accept", Space, Tab to "Next >", Space.
+const acceptTerms = (page) => press(page, 'Tab', 'Space', 'Tab', 'Space');
+// The menu bar by Alt, then "Start" (the second menu) opens the drill.
+const openDrill = (page) => press(page, 'Alt', 'ArrowRight', 'Enter');
+
+async function termsKeptOverReload() {
+  const {page, close} = await openBrowser('en-US');
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(String(error)));
+  await page.goto(url);
+  const terms = await ready(page);
+  save('terms.png', terms);
+  await acceptTerms(page);
+  const welcome = await settled(page);
+  save('welcome.png', welcome);
+  check('accepting the terms brings the welcome screen', difference(terms.image, welcome.image) > 0.05);
+  const stored = await page.evaluate(() => localStorage.getItem('numbrook/user-data'));
+  check('the acceptance is in the browser\'s storage', /agree\.dat/.test(stored || ''), String(stored));
+
+  await page.reload();
+  const again = await ready(page);
+  save('after-reload.png', again);
+  check('after a reload the welcome screen comes without the terms',
+        difference(again.image, welcome.image) < 0.01, `${(difference(again.image, welcome.image) * 100).toFixed(1)} % differ`);
+
+  await roundByKeyboard(page);
+  await linkOpensInANewTab(page);
+  await press(page, 'Alt', 'ArrowRight', 'ArrowRight', 'ArrowRight', 'Enter'); // Exit
+  await page.waitForFunction(() => /has ended/.test(document.body.innerText), {timeout: 10000})
+    .then(() => check('Exit leaves a page that says the program has ended', true),
+          () => check('Exit leaves a page that says the program has ended', false));
+  check('no script error on the page', errors.length === 0, errors.join('; '));
+  await close();
+}
+
+// A test round at a practised child's pace: each key as soon as the last is
+// sent, two answers wrong, one typed in Arabic-Indic digits.
+async function roundByKeyboard(page) {
+  await openDrill(page);
+  save('drill.png', await settled(page));
+  // Shift+Tab twice from the product's box reaches "Test Me"; Tab twice
+  // brings the focus back, and Enter there brings the first problem.
+  await press(page, 'Shift+Tab', 'Shift+Tab', 'Space', 'Tab', 'Tab', 'Enter');
+  const wrong = new Set([3, 7]);
+  const sounds = await page.evaluate(() => window.numbrookSounds);
+  for (let multiplier = 1; multiplier <= 12; multiplier++) {
+    // Table 1, in order: the product is the multiplier.
+    const answer = wrong.has(multiplier) ? multiplier + 1 : multiplier;
+    if (multiplier === 5)
+      await page.keyboard.sendCharacter('\u0665');
+    else
+      await page.keyboard.type(String(answer));
+    await press(page, 'Enter');
+    if (multiplier < 12)
+      await press(page, 'Enter');
+  }
+  const round = await settled(page);
+  save('round.png', round);
+  const faces = facesOnShow(round.image);
+  check('the strip shows the round: wrong at 3 and 7', faces.strip === 'RRWRRRWRRRRR', `strip ${faces.strip}`);
+  check('the big face shows the last check', faces.last === 'R', `last ${faces.last}`);
+  const beeps = (await page.evaluate(() => window.numbrookSounds)) - sounds;
+  check('each wrong answer beeps through Web Audio', beeps === 2, `${beeps} sounds`);
+}
+
+async function linkOpensInANewTab(page) {
+  // "About" is the third menu; in its box Tab goes to "System Info...", then the link.
+  await press(page, 'Alt', 'ArrowRight', 'ArrowRight', 'Enter');
+  await settled(page);
+  const opened = page.browser().waitForTarget((t) => /corvanel/.test(t.url()), {timeout: 10000});
+  await press(page, 'Tab', 'Tab', 'Enter');
+  const tab = await opened.catch(() => null);
+  check('the About box\'s link opens in a new tab', tab !== null);
+  if (tab)
+    await (await tab.page())?.close();
+  await page.bringToFront();
+  await press(page, 'Escape');
+  await settled(page);
+}
+
+async function storageRefused() {
+  const {page, close} = await openBrowser('en-US', 'storage');
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(String(error)));
+  await page.goto(url);
+  const terms = await ready(page);
+  await acceptTerms(page);
+  const welcome = await settled(page);
+  check('without storage the terms can still be accepted', difference(terms.image, welcome.image) > 0.05);
+  await page.reload();
+  const again = await ready(page);
+  check('without storage the terms are asked again on the next visit', difference(again.image, terms.image) < 0.01);
+  check('no script error without storage', errors.length === 0, errors.join('; '));
+  await close();
+}
+
+async function plainMessageWhere(lacking, words) {
+  const {page, close} = await openBrowser('en-US', lacking);
+  await page.goto(url);
+  const text = await page.waitForFunction((words) => document.body.innerText.includes(words) && document.body.innerText,
+                                          {timeout: 20000}, words).then((h) => h.jsonValue(), () => '');
+  check(`a browser without ${lacking} shows a plain message`, text.includes(words), text.slice(0, 200));
+  await close();
+}
+
+async function inLanguage(language, rightToLeft) {
+  const {page, close} = await openBrowser(language);
+  await page.goto(url);
+  save(`terms-${language}.png`, await ready(page));
+  await acceptTerms(page);
+  await settled(page);
+  await openDrill(page);
+  const drill = await settled(page);
+  save(`drill-${language}.png`, drill);
+  const menu = inkCentre(drill.image, 0, 24);
+  check(`the menu bar under ${language} stands on the ${rightToLeft ? 'right' : 'left'}`,
+        rightToLeft ? menu > 0.5 : menu < 0.5, `ink centre at ${menu.toFixed(2)} of the width`);
+  await close();
+}
+
+try {
+  await termsKeptOverReload();
+  await storageRefused();
+  await plainMessageWhere('webassembly', 'it has no WebAssembly');
+  await plainMessageWhere('webgl', 'WebGL');
+  await inLanguage('de', false);
+  await inLanguage('ar', true);
+} catch (error) {
+  console.log(`FAIL ${error.stack || error}`);
+  failures++;
+}
+console.log(failures ? `${failures} checks failed` : 'all checks passed');
+process.exit(failures ? 1 : 0);
