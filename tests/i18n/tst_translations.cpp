@@ -302,7 +302,7 @@ void TestTranslations::everyMessageIsTranslated()
         fixture.start();
         fixture.windows().load(QString::fromLatin1(windows::kAbout));
         auto* about = fixture.windows().window<frmAbout>(QString::fromLatin1(windows::kAbout));
-        QTest::mouseClick(about->cmdSysInfo, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(about, QStringLiteral("cmdSysInfo")), Qt::LeftButton);
         fixture.windows().load(QString::fromLatin1(windows::kMultiply));
         auto* drill = fixture.windows().window<frmMultiply>(QString::fromLatin1(windows::kMultiply));
         fixture.removeFile(QStringLiteral("bsmile.bmp"));
@@ -415,7 +415,7 @@ void TestTranslations::arabicMirrorsEveryWindow()
 
     fixture.windows().load(QString::fromLatin1(windows::kAbout));
     auto* about = fixture.windows().window<frmAbout>(QString::fromLatin1(windows::kAbout));
-    checkMirrored(about->cmdOK, twipsToPixels(4245));
+    checkMirrored(control(about, QStringLiteral("cmdOK")), twipsToPixels(4245));
     // The About box opens in its normal size inside the workspace, not past its right edge.
     const QWidget* frame = about->parentWidget();
     const QRect workspace = frame->parentWidget()->rect();
