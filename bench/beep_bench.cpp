@@ -17,6 +17,7 @@
 #include "program.h"
 #include "windownames.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -105,7 +106,7 @@ int main(int argc, char* argv[])
     idle(300);
 
     std::printf("open %lld\n", nowNs());
-    program.mainWindow()->mnuStart->trigger();
+    control<QAction>(program.mainWindow(), QStringLiteral("mnuStart"))->trigger();
     auto* window = program.context().windows.window<frmMultiply>(QString::fromLatin1(windows::kMultiply));
     std::printf("opened %lld\n", nowNs());
     idle(500);

@@ -10,6 +10,7 @@
 #include "programfixture.h"
 #include "windownames.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPixmap>
@@ -42,7 +43,7 @@ public:
     DrillSession()
     {
         fixture.start();
-        fixture.mainWindow()->mnuStart->trigger();
+        control<QAction>(fixture.mainWindow(), QStringLiteral("mnuStart"))->trigger();
         settle();
         window = fixture.windows().window<frmMultiply>(QString::fromLatin1(windows::kMultiply));
         cmdNext = button("cmdNext");
@@ -115,8 +116,9 @@ void LoadDrillWindow(benchmark::State& state)
     ProgramFixture fixture;
     fixture.start();
     settle();
+    QAction* mnuStart = control<QAction>(fixture.mainWindow(), QStringLiteral("mnuStart"));
     for (auto _ : state) {
-        fixture.mainWindow()->mnuStart->trigger();
+        mnuStart->trigger();
         settle();
         state.PauseTiming();
         fixture.windows().unload(QString::fromLatin1(windows::kMultiply));

@@ -152,7 +152,7 @@ void TestDrillWindow::startWhileOpenDoesNotReset()
     click(option(7));
     next();
     frmMultiply* before = window();
-    fixture->mainWindow()->mnuStart->trigger();
+    control<QAction>(fixture->mainWindow(), QStringLiteral("mnuStart"))->trigger();
     QCOMPARE(window(), before);
     QCOMPARE(problem(), " 7x 1");
     QCOMPARE(drill().Multiplicand, 7);

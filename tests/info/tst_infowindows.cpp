@@ -258,8 +258,8 @@ void TestInfoWindows::okBringsTheWelcomeScreenBackWithoutTheVersion()
     QVERIFY(!fixture->windows().isLoaded(kAbout));
     auto* welcome = fixture->windows().window<frmWelcome>(kWelcome);
     QVERIFY(welcome);
-    QVERIFY(welcome->Label2->text().isEmpty());
-    QCOMPARE(welcome->Label3->text(), "Numbrook");
+    QVERIFY(label(welcome, "Label2")->text().isEmpty());
+    QCOMPARE(label(welcome, "Label3")->text(), "Numbrook");
     QVERIFY(!fixture->platform.ended);
 }
 

@@ -75,7 +75,7 @@ int main(int argc, char* argv[])
 
     ProgramFixture fixture;
     fixture.start();
-    fixture.mainWindow()->mnuStart->trigger();
+    control<QAction>(fixture.mainWindow(), QStringLiteral("mnuStart"))->trigger();
     auto* w = fixture.windows().window<frmMultiply>(QString::fromLatin1(windows::kMultiply));
     if (!w) {
         std::fprintf(stderr, "the drill window did not open\n");
