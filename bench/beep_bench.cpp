@@ -9,13 +9,13 @@
 // usage: beep_bench [checks] [ms from one press to the next] [wrong|right]
 
 #include "controls.h"
-#include "desktopplatform.h"
-#include "fonts.h"
-#include "frmmultiply.h"
-#include "mdiform.h"
-#include "module1.h"
-#include "program.h"
-#include "windownames.h"
+#include "platform/desktopplatform.h"
+#include "widgets/fonts.h"
+#include "drill/frmmultiply.h"
+#include "shell/mdiform.h"
+#include "drill/module1.h"
+#include "shell/program.h"
+#include "app/windownames.h"
 
 #include <QAction>
 #include <QApplication>

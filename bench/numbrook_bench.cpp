@@ -4,11 +4,11 @@
 
 #include "controls.h"
 #include "floorwindow.h"
-#include "fonts.h"
-#include "frmmultiply.h"
-#include "mdiform.h"
+#include "widgets/fonts.h"
+#include "drill/frmmultiply.h"
+#include "shell/mdiform.h"
 #include "programfixture.h"
-#include "windownames.h"
+#include "app/windownames.h"
 
 #include <QAction>
 #include <QApplication>
