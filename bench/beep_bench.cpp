@@ -8,14 +8,16 @@
 //
 // usage: beep_bench [checks] [ms from one press to the next] [wrong|right]
 
-#include "desktopplatform.h"
-#include "fonts.h"
-#include "frmmultiply.h"
-#include "mdiform.h"
-#include "module1.h"
-#include "program.h"
-#include "windownames.h"
+#include "controls.h"
+#include "platform/desktopplatform.h"
+#include "widgets/fonts.h"
+#include "drill/frmmultiply.h"
+#include "shell/mdiform.h"
+#include "drill/module1.h"
+#include "shell/program.h"
+#include "app/windownames.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -104,26 +106,29 @@ int main(int argc, char* argv[])
     idle(300);
 
     std::printf("open %lld\n", nowNs());
-    program.mainWindow()->mnuStart->trigger();
+    control<QAction>(program.mainWindow(), QStringLiteral("mnuStart"))->trigger();
     auto* window = program.context().windows.window<frmMultiply>(QString::fromLatin1(windows::kMultiply));
     std::printf("opened %lld\n", nowNs());
     idle(500);
 
+    auto* cmdNext = control<QPushButton>(window, QStringLiteral("cmdNext"));
+    auto* cmdCheck = control<QPushButton>(window, QStringLiteral("cmdCheck"));
+    auto* txtDiff = control<QLineEdit>(window, QStringLiteral("txtDiff"));
     PaintWatch watch;
-    window->Picture1[0]->installEventFilter(&watch);
+    control<QLabel>(window, QStringLiteral("Picture1(0)"))->installEventFilter(&watch);
     QElapsedTimer sincePress;
     for (int check = 1; check <= checks; ++check) {
         if (check > 1)
             idle(interval - settle - static_cast<int>(sincePress.elapsed()));
-        window->cmdNext->click();
+        cmdNext->click();
         const Module1& drill = program.drill();
-        window->txtDiff->setText(QString::number(drill.Multiplicand * drill.Multiplier + (wrong ? 1 : 0)));
+        txtDiff->setText(QString::number(drill.Multiplicand * drill.Multiplier + (wrong ? 1 : 0)));
         idle(settle);
 
         watch.painted = false;
         const long long pressed = nowNs();
         sincePress.start();
-        window->cmdCheck->click();
+        cmdCheck->click();
         while (!watch.painted)
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         const long long painted = nowNs();

@@ -2,13 +2,15 @@
 // bounds it: an empty MDI main window, or the bare picture loads a step
 // cannot avoid. Run by bench/run.sh, not by the test suite.
 
+#include "controls.h"
 #include "floorwindow.h"
-#include "fonts.h"
-#include "frmmultiply.h"
-#include "mdiform.h"
+#include "widgets/fonts.h"
+#include "drill/frmmultiply.h"
+#include "shell/mdiform.h"
 #include "programfixture.h"
-#include "windownames.h"
+#include "app/windownames.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPixmap>
@@ -41,23 +43,40 @@ public:
     DrillSession()
     {
         fixture.start();
-        fixture.mainWindow()->mnuStart->trigger();
+        control<QAction>(fixture.mainWindow(), QStringLiteral("mnuStart"))->trigger();
         settle();
         window = fixture.windows().window<frmMultiply>(QString::fromLatin1(windows::kMultiply));
+        cmdNext = button("cmdNext");
+        cmdCheck = button("cmdCheck");
+        cmdStartOver = button("cmdStartOver");
+        Command1 = button("Command1");
+        Command2 = button("Command2");
+        txtDiff = control<QLineEdit>(window, QStringLiteral("txtDiff"));
     }
 
     // Puts up a problem that Check Answer can judge, ending a finished round
     // first if there is one.
     void readyToCheck()
     {
-        while (!window->cmdCheck->isEnabled())
-            window->cmdNext->click();
+        while (!cmdCheck->isEnabled())
+            cmdNext->click();
         const int product = fixture.program->drill().Multiplicand * fixture.program->drill().Multiplier;
-        window->txtDiff->setText(QString::number(product));
+        txtDiff->setText(QString::number(product));
     }
 
     ProgramFixture fixture;
     frmMultiply* window = nullptr;
+    // The drill's controls, found once by their design names so that the
+    // timed steps are the presses alone.
+    QPushButton* cmdNext = nullptr;
+    QPushButton* cmdCheck = nullptr;
+    QPushButton* cmdStartOver = nullptr;
+    QPushButton* Command1 = nullptr; // Test Me
+    QPushButton* Command2 = nullptr; // Don't Test Me
+    QLineEdit* txtDiff = nullptr;
+
+private:
+    QPushButton* button(const char* name) const { return control<QPushButton>(window, QLatin1String(name)); }
 };
 
 QString dataPath(const char* name)
@@ -97,8 +116,9 @@ void LoadDrillWindow(benchmark::State& state)
     ProgramFixture fixture;
     fixture.start();
     settle();
+    QAction* mnuStart = control<QAction>(fixture.mainWindow(), QStringLiteral("mnuStart"));
     for (auto _ : state) {
-        fixture.mainWindow()->mnuStart->trigger();
+        mnuStart->trigger();
         settle();
         state.PauseTiming();
         fixture.windows().unload(QString::fromLatin1(windows::kMultiply));
@@ -120,7 +140,7 @@ void BarePictureLoad(benchmark::State& state)
     DrillSession session;
     for (auto _ : state) {
         state.PauseTiming();
-        session.window->cmdCheck->click();
+        session.cmdCheck->click();
         session.readyToCheck();
         settle();
         state.ResumeTiming();
@@ -138,10 +158,10 @@ void NextProblem(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         session.readyToCheck();
-        session.window->cmdCheck->click();
+        session.cmdCheck->click();
         settle();
         state.ResumeTiming();
-        session.window->cmdNext->click();
+        session.cmdNext->click();
     }
 }
 
@@ -150,13 +170,13 @@ void CheckAnswer(benchmark::State& state)
 {
     DrillSession session;
     if (state.range(0) == 1)
-        session.window->Command1->click();
+        session.Command1->click();
     for (auto _ : state) {
         state.PauseTiming();
         session.readyToCheck();
         settle();
         state.ResumeTiming();
-        session.window->cmdCheck->click();
+        session.cmdCheck->click();
     }
 }
 
@@ -166,10 +186,10 @@ void StartOver(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         session.readyToCheck();
-        session.window->cmdCheck->click();
+        session.cmdCheck->click();
         settle();
         state.ResumeTiming();
-        session.window->cmdStartOver->click();
+        session.cmdStartOver->click();
     }
 }
 
@@ -178,10 +198,10 @@ void TestMe(benchmark::State& state)
     DrillSession session;
     for (auto _ : state) {
         state.PauseTiming();
-        session.window->Command2->click();
+        session.Command2->click();
         settle();
         state.ResumeTiming();
-        session.window->Command1->click();
+        session.Command1->click();
     }
 }
 
@@ -190,16 +210,15 @@ void TestMe(benchmark::State& state)
 void TwelveQuestionRound(benchmark::State& state)
 {
     DrillSession session;
-    frmMultiply* w = session.window;
     Module1& drill = session.fixture.program->drill();
     for (auto _ : state) {
-        w->Command1->click();
+        session.Command1->click();
         for (int question = 0; question < 12; ++question) {
-            w->cmdNext->click();
-            w->txtDiff->setText(QString::number(drill.Multiplicand * drill.Multiplier));
-            w->cmdCheck->click();
+            session.cmdNext->click();
+            session.txtDiff->setText(QString::number(drill.Multiplicand * drill.Multiplier));
+            session.cmdCheck->click();
         }
-        w->cmdNext->click();
+        session.cmdNext->click();
         state.PauseTiming();
         settle();
         state.ResumeTiming();

@@ -26,31 +26,33 @@ public:
 
     void formLoad() override;
 
+private:
     // Controls, as named in the window's design.
     ClickableLabel* Label1;  // shows Multiplicand
     ClickableLabel* Label2;  // shows Multiplier
-    ClickableLabel* Label3;
-    ClickableLabel* Label4;
-    ClickableLabel* Label5;
-    ClickableLabel* Label6;
-    ClickableLabel* Label7;
-    ClickableLabel* Label8;
-    ClickableLabel* Label10;
-    ClickableLabel* Label11;
-    ClickableLabel* Label12;
-    ClickableLabel* Label13;
+    ClickableLabel* Label3;  // "Multiplicand" caption
+    ClickableLabel* Label4;  // "Multiplier" caption
+    ClickableLabel* Label5;  // "Product" caption
+    ClickableLabel* Label6;  // the times sign
+    ClickableLabel* Label7;  // the rule under the problem
+    ClickableLabel* Label8;  // the program's name
+    ClickableLabel* Label10; // "Right" caption
+    ClickableLabel* Label11; // "Wrong" caption
+    ClickableLabel* Label12; // "Total" caption
+    ClickableLabel* Label13; // "Percent" caption; picks the 0 table in test mode
     ClickableLabel* Label14; // shows RightCount
     ClickableLabel* Label15; // shows WrongCount
     ClickableLabel* Label16; // shows TotalCount
     ClickableLabel* Label17; // shows PercentRight
-    ClickableLabel* Label18;
-    ClickableLabel* Label19;
-    QLineEdit* txtDiff;
-    QLineEdit* txtAnswer;
+    ClickableLabel* Label18; // "Answer" caption
+    ClickableLabel* Label19; // "Score:" heading
+    QLineEdit* txtDiff;      // the product the child types
+    QLineEdit* txtAnswer;    // the right product, after a check
     std::array<QLabel*, 13> Picture1{};   // 0: the face just checked; 1 to 12: the strip
-    QGroupBox* Frame1;
-    QGroupBox* Frame2;
-    std::array<QRadioButton*, 17> Option{}; // Option[1] to Option[16]
+    QGroupBox* Frame1;       // Select Table
+    QGroupBox* Frame2;       // Select Mode
+    std::array<QRadioButton*, 17> Option{}; // Option[1] to Option[12], Option[13] the 0 table,
+                                            // Option[14] 0-12, Option[15] Sequential, Option[16] Random
     QPushButton* cmdNext;
     QPushButton* cmdCheck;
     QPushButton* cmdStartOver;
@@ -59,7 +61,6 @@ public:
     QAction* mnuHelp;
     QAction* mnuExit;
 
-private:
     void buildDesign();
     void connectHandlers();
     void setTabOrder();

@@ -21,22 +21,22 @@ public:
 
     void formLoad() override;
 
+protected:
+    // Enter and Esc that no focused button takes press "OK".
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
     QLabel* picIcon;
     ClickableLabel* lblTitle;
     ClickableLabel* lblVersion;
-    ClickableLabel* lblDescription;
-    LinkLabel* lblLink;
+    ClickableLabel* lblDescription; // the maker's notice and address
+    LinkLabel* lblLink;             // the maker's home page
     LineControl* Line1_0; // Line1(0), the white half of the etched rule
     LineControl* Line1_1; // Line1(1), the grey half
     ClickableLabel* lblDisclaimer;
     QPushButton* cmdOK;
     QPushButton* cmdSysInfo;
 
-protected:
-    // Enter and Esc that no focused button takes press "OK".
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
     void cmdOK_Click();
 
     AppContext& m_context;

@@ -16,18 +16,18 @@ public:
 
     void formLoad() override;
 
-    ClickableLabel* Label1;
-    ClickableLabel* Label3;
-    LinkLabel* lblLink;
-    ClickableLabel* Label4;
-    ClickableLabel* Label5;
-    ClickableLabel* Label6;
-    ClickableLabel* Label7;
-    ClickableLabel* Label8;
-    ClickableLabel* Label9;
+private:
+    ClickableLabel* Label1;  // the first line, left empty
+    ClickableLabel* Label3;  // "3. Other software is available at:"
+    LinkLabel* lblLink;      // the maker's page of programs
+    ClickableLabel* Label4;  // "4. This program was designed by ..."
+    ClickableLabel* Label5;  // "5. Direct all questions to:"
+    ClickableLabel* Label6;  // the maker's name
+    ClickableLabel* Label7;  // street
+    ClickableLabel* Label8;  // city
+    ClickableLabel* Label9;  // telephone
     QAction* mnuExit;
 
-private:
     AppContext& m_context;
 };
 

@@ -15,11 +15,12 @@ public:
 
     void formLoad() override;
 
-    ClickableLabel* Label5;
-    ClickableLabel* Label1;
-    ClickableLabel* Label2;
-    ClickableLabel* Label3;
-    ClickableLabel* Label4;
+private:
+    ClickableLabel* Label5; // the heading
+    ClickableLabel* Label1; // step 1: the number range
+    ClickableLabel* Label2; // step 2: the Product box
+    ClickableLabel* Label3; // step 3: Check Answer
+    ClickableLabel* Label4; // step 4: Start Over
     QAction* mnuExit;
 };
 

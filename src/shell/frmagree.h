@@ -25,19 +25,19 @@ public:
     // Shows the terms, or passes straight on where they were accepted before.
     void formLoad();
 
-    // Built by the load, and only when the terms are shown.
-    ClickableLabel* Label1 = nullptr;
-    ClickableLabel* Label2 = nullptr;
-    QPlainTextEdit* Text1 = nullptr;
-    QRadioButton* Option1 = nullptr;
-    QRadioButton* Option2 = nullptr;
-    QPushButton* Command1 = nullptr; // Next >
-    QPushButton* Command2 = nullptr; // Cancel
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Built by the load, and only when the terms are shown.
+    ClickableLabel* Label1 = nullptr; // the heading
+    ClickableLabel* Label2 = nullptr; // "You must read the License Agreement ..."
+    QPlainTextEdit* Text1 = nullptr;  // the terms
+    QRadioButton* Option1 = nullptr;  // I accept
+    QRadioButton* Option2 = nullptr;  // I do not accept
+    QPushButton* Command1 = nullptr;  // Next >
+    QPushButton* Command2 = nullptr;  // Cancel
+
     void buildDesign();
     void Command1_Click();
     void Command2_Click();

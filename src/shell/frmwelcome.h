@@ -14,12 +14,12 @@ public:
     // The version line under the program's name.
     void setVersionText(const QString& text);
 
-    ClickableLabel* Label3;
-    ClickableLabel* Label2; // the version line, written by the main window's load
-    ClickableLabel* Label4;
-    ClickableLabel* Label1;
-
 private:
+    ClickableLabel* Label3; // the program's name
+    ClickableLabel* Label2; // the version line, written by the main window's load
+    ClickableLabel* Label4; // the copyright notice
+    ClickableLabel* Label1; // the maker's name
+
     void updateReading();
 };
 

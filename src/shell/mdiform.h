@@ -18,16 +18,16 @@ public:
 
     void formLoad();
 
-    QMdiArea* workspace;
-    QAction* mnuHelp;
-    QAction* mnuStart;
-    QAction* mnuAbourt;
-    QAction* mnuExit;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QMdiArea* workspace;  // holds the child windows
+    QAction* mnuHelp;
+    QAction* mnuStart;    // opens the drill
+    QAction* mnuAbourt;   // About
+    QAction* mnuExit;
+
     // Shows the active child's menu bar, or the main window's own, and its title.
     void followActiveChild();
     QAction* addMenuItem(const char* name, const QString& caption);

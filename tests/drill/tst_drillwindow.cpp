@@ -4,8 +4,10 @@
 #include "programfixture.h"
 #include "speechrecorder.h"
 #include "app/windownames.h"
+#include "controls.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,8 +51,14 @@ private slots:
 private:
     frmMultiply* window() const;
     Module1& drill() const { return fixture->program->drill(); }
+    // The drill window's controls, found by their design names.
+    QLabel* label(const char* name) const { return control<QLabel>(window(), QLatin1String(name)); }
+    QLineEdit* box(const char* name) const { return control<QLineEdit>(window(), QLatin1String(name)); }
+    QPushButton* button(const char* name) const { return control<QPushButton>(window(), QLatin1String(name)); }
+    QRadioButton* option(int number) const;
+    QLabel* picture(int index) const; // 0: the face just checked; 1 to 12: the strip
     void click(QAbstractButton* button) const;
-    void next() const { click(window()->cmdNext); }
+    void next() const { click(button("cmdNext")); }
     void check(const QString& typed) const;
     QString rightAnswer() const;
     QString problem() const;
@@ -79,6 +87,16 @@ frmMultiply* TestDrillWindow::window() const
     return fixture->windows().window<frmMultiply>(QString::fromLatin1(windows::kMultiply));
 }
 
+QRadioButton* TestDrillWindow::option(int number) const
+{
+    return control<QRadioButton>(window(), QStringLiteral("Option%1").arg(number));
+}
+
+QLabel* TestDrillWindow::picture(int index) const
+{
+    return control<QLabel>(window(), QStringLiteral("Picture1(%1)").arg(index));
+}
+
 void TestDrillWindow::click(QAbstractButton* button) const
 {
     QTest::mouseClick(button, Qt::LeftButton);
@@ -86,55 +104,55 @@ void TestDrillWindow::click(QAbstractButton* button) const
 
 void TestDrillWindow::check(const QString& typed) const
 {
-    window()->txtDiff->setText(typed);
-    click(window()->cmdCheck);
+    box("txtDiff")->setText(typed);
+    click(button("cmdCheck"));
 }
 
 QString TestDrillWindow::rightAnswer() const
 {
-    const double product = ReadNumber(window()->Label1->text().toStdString())
-                           * ReadNumber(window()->Label2->text().toStdString());
+    const double product = ReadNumber(label("Label1")->text().toStdString())
+                           * ReadNumber(label("Label2")->text().toStdString());
     return QString::number(product);
 }
 
 QString TestDrillWindow::problem() const
 {
-    return window()->Label1->text() + u'x' + window()->Label2->text();
+    return label("Label1")->text() + u'x' + label("Label2")->text();
 }
 
 void TestDrillWindow::opensInItsOpeningState()
 {
     frmMultiply* w = window();
-    QCOMPARE(w->Label1->text(), "1");
-    QCOMPARE(w->Label6->text(), "X");
-    QCOMPARE(w->Label2->text(), "0");
-    QVERIFY(w->txtDiff->text().isEmpty());
-    QVERIFY(w->cmdNext->isEnabled());
-    QVERIFY(!w->cmdCheck->isEnabled());
-    QVERIFY(w->Option[15]->isChecked());
-    QVERIFY(w->Option[1]->isChecked());
-    QVERIFY(w->txtAnswer->isHidden());
-    for (QLabel* label : {w->Label10, w->Label11, w->Label12, w->Label13, w->Label14, w->Label15,
-                          w->Label16, w->Label17, w->Label19})
-        QVERIFY2(label->isHidden(), qPrintable(label->objectName()));
-    for (QLabel* picture : w->Picture1)
-        QVERIFY(picture->isHidden());
-    QCOMPARE(w->focusWidget(), w->txtDiff);
+    QCOMPARE(label("Label1")->text(), "1");
+    QCOMPARE(label("Label6")->text(), "X");
+    QCOMPARE(label("Label2")->text(), "0");
+    QVERIFY(box("txtDiff")->text().isEmpty());
+    QVERIFY(button("cmdNext")->isEnabled());
+    QVERIFY(!button("cmdCheck")->isEnabled());
+    QVERIFY(option(15)->isChecked());
+    QVERIFY(option(1)->isChecked());
+    QVERIFY(box("txtAnswer")->isHidden());
+    for (const char* name : {"Label10", "Label11", "Label12", "Label13", "Label14", "Label15",
+                             "Label16", "Label17", "Label19"})
+        QVERIFY2(label(name)->isHidden(), name);
+    for (int i = 0; i <= 12; ++i)
+        QVERIFY(picture(i)->isHidden());
+    QCOMPARE(w->focusWidget(), box("txtDiff"));
     QCOMPARE(drill().MaxFactor, 12);
     QCOMPARE(drill().TestMode, 0);
-    QCOMPARE(w->txtDiff->accessibleName(), "Product");
-    QCOMPARE(w->txtAnswer->accessibleName(), "Answer");
-    QCOMPARE(w->Label17->accessibleDescription(), "Percent");
+    QCOMPARE(box("txtDiff")->accessibleName(), "Product");
+    QCOMPARE(box("txtAnswer")->accessibleName(), "Answer");
+    QCOMPARE(label("Label17")->accessibleDescription(), "Percent");
     QCOMPARE(w->objectName(), "frmMultiply");
-    QCOMPARE(w->Picture1[12]->objectName(), "Picture1(12)");
+    QCOMPARE(picture(12)->objectName(), "Picture1(12)");
 }
 
 void TestDrillWindow::startWhileOpenDoesNotReset()
 {
-    click(window()->Option[7]);
+    click(option(7));
     next();
     frmMultiply* before = window();
-    fixture->mainWindow()->mnuStart->trigger();
+    control<QAction>(fixture->mainWindow(), QStringLiteral("mnuStart"))->trigger();
     QCOMPARE(window(), before);
     QCOMPARE(problem(), " 7x 1");
     QCOMPARE(drill().Multiplicand, 7);
@@ -142,11 +160,11 @@ void TestDrillWindow::startWhileOpenDoesNotReset()
 
 void TestDrillWindow::chosenTableAppliesFromTheNextProblem()
 {
-    click(window()->Option[7]);
+    click(option(7));
     QCOMPARE(problem(), "1x0"); // the problem on show stays
     next();
     QCOMPARE(problem(), " 7x 1");
-    click(window()->Option[13]);
+    click(option(13));
     check(QStringLiteral("7"));
     next();
     QCOMPARE(problem(), " 0x 2");
@@ -157,7 +175,7 @@ void TestDrillWindow::sequentialRunWrapsAfterTwelve()
     QStringList multipliers;
     for (int i = 0; i < 14; ++i) {
         next();
-        multipliers << window()->Label2->text().trimmed();
+        multipliers << label("Label2")->text().trimmed();
         check(rightAnswer());
     }
     QCOMPARE(multipliers.join(u','), "1,2,3,4,5,6,7,8,9,10,11,12,0,1");
@@ -169,21 +187,21 @@ void TestDrillWindow::choosingSequentialAgainStartsAtZero()
     next();
     next(); // disabled: nothing happens until the check
     QCOMPARE(problem(), " 1x 1");
-    click(window()->Option[16]);
-    click(window()->Option[15]);
+    click(option(16));
+    click(option(15));
     QCOMPARE(drill().Multiplier, -1);
     check(QString());
     next();
-    QCOMPARE(window()->Label2->text(), " 0");
+    QCOMPARE(label("Label2")->text(), " 0");
     check(QString());
     next();
-    QCOMPARE(window()->Label2->text(), " 1");
+    QCOMPARE(label("Label2")->text(), " 1");
 }
 
 void TestDrillWindow::randomModeDrawsBothFactorsWithZeroToTwelve()
 {
-    click(window()->Option[16]);
-    click(window()->Option[14]); // draws a multiplier at once
+    click(option(16));
+    click(option(14)); // draws a multiplier at once
     QCOMPARE(fixture->platform.reseeds.size(), std::size_t{1});
     fixture->platform.seconds = 17;
     fixture->platform.scriptedRandom = {0.0f, std::nextafter(1.0f, 0.0f)};
@@ -255,25 +273,24 @@ void TestDrillWindow::typedAnswersAreJudgedByTheirNumber()
     QFETCH(int, multiplierBefore);
     QFETCH(QString, typed);
     QFETCH(bool, right);
-    frmMultiply* w = window();
     drill().Multiplicand = multiplicand;
     drill().Multiplier = multiplierBefore;
     next();
     check(typed);
-    QCOMPARE(w->txtAnswer->text(), QString::fromStdString(FormatScoreNumber(multiplicand * 7)));
-    QVERIFY(w->txtAnswer->isVisible());
-    QVERIFY(!w->txtAnswer->isEnabled());
-    QVERIFY(w->Label18->isVisible());
-    QVERIFY(w->Picture1[0]->isVisible());
-    QVERIFY(!w->Picture1[0]->pixmap().isNull());
-    QCOMPARE(w->Picture1[0]->accessibleName(), right ? "Right" : "Wrong");
+    QCOMPARE(box("txtAnswer")->text(), QString::fromStdString(FormatScoreNumber(multiplicand * 7)));
+    QVERIFY(box("txtAnswer")->isVisible());
+    QVERIFY(!box("txtAnswer")->isEnabled());
+    QVERIFY(label("Label18")->isVisible());
+    QVERIFY(picture(0)->isVisible());
+    QVERIFY(!picture(0)->pixmap().isNull());
+    QCOMPARE(picture(0)->accessibleName(), right ? "Right" : "Wrong");
     QCOMPARE(fixture->platform.beeps, right ? 0 : 1);
     QCOMPARE(drill().RightCount, right ? 1 : 0);
     QCOMPARE(drill().WrongCount, right ? 0 : 1);
-    QCOMPARE(w->Label17->text(), right ? " 100" : " 0");
-    QVERIFY(w->Label17->isHidden()); // counted but not on show outside test mode
-    QVERIFY(w->cmdNext->isEnabled());
-    QVERIFY(!w->cmdCheck->isEnabled());
+    QCOMPARE(label("Label17")->text(), right ? " 100" : " 0");
+    QVERIFY(label("Label17")->isHidden()); // counted but not on show outside test mode
+    QVERIFY(button("cmdNext")->isEnabled());
+    QVERIFY(!button("cmdCheck")->isEnabled());
     QVERIFY(fixture->platform.messages.empty());
 }
 
@@ -283,25 +300,24 @@ void TestDrillWindow::nextProblemHidesTheAnswerButNotItsCaption()
     next();
     check(QStringLiteral("1"));
     next();
-    QVERIFY(w->txtAnswer->isHidden());
-    QVERIFY(w->Picture1[0]->isHidden());
-    QVERIFY(w->Label18->isVisible());
-    QVERIFY(w->txtDiff->text().isEmpty());
-    QCOMPARE(w->focusWidget(), w->txtDiff);
+    QVERIFY(box("txtAnswer")->isHidden());
+    QVERIFY(picture(0)->isHidden());
+    QVERIFY(label("Label18")->isVisible());
+    QVERIFY(box("txtDiff")->text().isEmpty());
+    QCOMPARE(w->focusWidget(), box("txtDiff"));
 }
 
 void TestDrillWindow::startOverBlanksProblemAndScore()
 {
-    frmMultiply* w = window();
     next();
     check(QStringLiteral("5"));
-    click(w->cmdStartOver);
-    for (QLabel* label : {w->Label1, w->Label2, w->Label14, w->Label15, w->Label16, w->Label17})
-        QVERIFY(label->text().isEmpty());
-    QVERIFY(w->Label18->isHidden());
-    QVERIFY(w->Picture1[0]->isHidden());
-    QVERIFY(w->cmdNext->isEnabled());
-    QVERIFY(!w->cmdCheck->isEnabled());
+    click(button("cmdStartOver"));
+    for (const char* name : {"Label1", "Label2", "Label14", "Label15", "Label16", "Label17"})
+        QVERIFY(label(name)->text().isEmpty());
+    QVERIFY(label("Label18")->isHidden());
+    QVERIFY(picture(0)->isHidden());
+    QVERIFY(button("cmdNext")->isEnabled());
+    QVERIFY(!button("cmdCheck")->isEnabled());
     QCOMPARE(drill().RightCount + drill().WrongCount, 0);
     QCOMPARE(drill().Multiplier, 0);
     next();
@@ -310,117 +326,113 @@ void TestDrillWindow::startOverBlanksProblemAndScore()
 
 void TestDrillWindow::aTestRoundFillsTheStripAndEndsAfterTwelve()
 {
-    frmMultiply* w = window();
-    click(w->Option[5]);
-    click(w->Command1);
-    QVERIFY(w->Option[1]->isChecked());
+    click(option(5));
+    click(button("Command1"));
+    QVERIFY(option(1)->isChecked());
     QCOMPARE(drill().Multiplicand, 1);
     QCOMPARE(drill().MaxFactor, 10);
-    QVERIFY(w->Label19->isVisible() && w->Label13->isVisible());
-    QVERIFY(w->Label1->text().isEmpty() && w->Label17->text().isEmpty());
+    QVERIFY(label("Label19")->isVisible() && label("Label13")->isVisible());
+    QVERIFY(label("Label1")->text().isEmpty() && label("Label17")->text().isEmpty());
 
     for (int i = 1; i <= 12; ++i) {
         next();
         const bool answerRight = i % 4 != 0;
         check(answerRight ? rightAnswer() : QStringLiteral("-1"));
         QCOMPARE(drill().TestCount, i);
-        QVERIFY(w->Picture1[i]->isVisible());
-        QCOMPARE(w->Picture1[i]->accessibleName(), answerRight ? "Right" : "Wrong");
+        QVERIFY(picture(i)->isVisible());
+        QCOMPARE(picture(i)->accessibleName(), answerRight ? "Right" : "Wrong");
         if (i < 12)
-            QVERIFY(w->Picture1[i + 1]->isHidden());
+            QVERIFY(picture(i + 1)->isHidden());
     }
-    QCOMPARE(w->Label14->text(), " 9");
-    QCOMPARE(w->Label15->text(), " 3");
-    QCOMPARE(w->Label16->text(), " 12");
-    QCOMPARE(w->Label17->text(), " 75");
-    QVERIFY(w->Picture1[1]->isVisible()); // the strip stays until the round is cleared
+    QCOMPARE(label("Label14")->text(), " 9");
+    QCOMPARE(label("Label15")->text(), " 3");
+    QCOMPARE(label("Label16")->text(), " 12");
+    QCOMPARE(label("Label17")->text(), " 75");
+    QVERIFY(picture(1)->isVisible()); // the strip stays until the round is cleared
 
     next(); // ends the round
     QCOMPARE(drill().TestCount, 0);
     QCOMPARE(drill().TestMode, 1);
     QCOMPARE(problem(), "x");
-    for (QLabel* picture : w->Picture1)
-        QVERIFY(picture->isHidden());
-    QVERIFY(w->Label14->text().isEmpty());
-    QVERIFY(w->cmdNext->isEnabled());
-    QVERIFY(!w->cmdCheck->isEnabled());
+    for (int i = 0; i <= 12; ++i)
+        QVERIFY(picture(i)->isHidden());
+    QVERIFY(label("Label14")->text().isEmpty());
+    QVERIFY(button("cmdNext")->isEnabled());
+    QVERIFY(!button("cmdCheck")->isEnabled());
 
     next(); // the first problem of the next round
     check(rightAnswer());
     QCOMPARE(drill().TestCount, 1);
-    QVERIFY(w->Picture1[1]->isVisible());
+    QVERIFY(picture(1)->isVisible());
 }
 
 void TestDrillWindow::dontTestMeMidRoundHidesTheScoreButKeepsTheCounts()
 {
-    frmMultiply* w = window();
-    click(w->Command1);
+    click(button("Command1"));
     for (int i = 0; i < 3; ++i) {
         next();
         check(rightAnswer());
     }
-    click(w->Command2);
+    click(button("Command2"));
     QCOMPARE(drill().TestMode, 0);
-    QVERIFY(w->Label14->isHidden() && w->Label19->isHidden());
-    for (QLabel* picture : w->Picture1)
-        QVERIFY(picture->isHidden());
+    QVERIFY(label("Label14")->isHidden() && label("Label19")->isHidden());
+    for (int i = 0; i <= 12; ++i)
+        QVERIFY(picture(i)->isHidden());
     QCOMPARE(drill().TestCount, 3);
     QCOMPARE(drill().MaxFactor, 10); // stays until the window is opened again
     next();
     check(QStringLiteral("nonsense"));
-    QCOMPARE(w->Label16->text(), " 4");
-    QCOMPARE(w->Label17->text(), " 75");
+    QCOMPARE(label("Label16")->text(), " 4");
+    QCOMPARE(label("Label17")->text(), " 75");
     QCOMPARE(drill().TestCount, 3); // checks outside test mode do not count for the round
 
-    click(w->Command1); // carries on with the kept round
+    click(button("Command1")); // carries on with the kept round
     next();
     check(rightAnswer());
     QCOMPARE(drill().TestCount, 4);
-    QVERIFY(w->Picture1[4]->isVisible());
-    QVERIFY(w->Picture1[3]->isHidden());
+    QVERIFY(picture(4)->isVisible());
+    QVERIFY(picture(3)->isHidden());
 }
 
 void TestDrillWindow::testCountCarriesOverWhenTheWindowIsOpenedAgain()
 {
-    click(window()->Command1);
+    click(button("Command1"));
     for (int i = 0; i < 5; ++i) {
         next();
         check(rightAnswer());
     }
-    window()->mnuExit->trigger();
+    control<QAction>(window(), QStringLiteral("mnuExit"))->trigger();
     QVERIFY(!window());
     QCOMPARE(drill().TestCount, 5);
     fixture->chooseMenu(QStringLiteral("mnuStart"));
-    frmMultiply* w = window();
-    QVERIFY(w);
+    QVERIFY(window());
     QCOMPARE(drill().TestMode, 0);
     QCOMPARE(drill().MaxFactor, 12);
     QCOMPARE(drill().RightCount, 0);
     QCOMPARE(drill().TestCount, 5);
     QCOMPARE(problem(), "1x0");
 
-    click(w->Command1);
+    click(button("Command1"));
     next();
     check(rightAnswer());
     QCOMPARE(drill().TestCount, 6);
-    QVERIFY(w->Picture1[6]->isVisible());
+    QVERIFY(picture(6)->isVisible());
 }
 
 void TestDrillWindow::percentCaptionPicksTheZeroTableInTestMode()
 {
-    frmMultiply* w = window();
-    click(w->Command1);
-    QTest::mouseClick(w->Label13, Qt::LeftButton);
+    click(button("Command1"));
+    QTest::mouseClick(label("Label13"), Qt::LeftButton);
     QCOMPARE(drill().Multiplicand, 0);
-    QVERIFY(w->Option[1]->isChecked());
+    QVERIFY(option(1)->isChecked());
     next();
-    QCOMPARE(w->Label1->text(), " 0");
+    QCOMPARE(label("Label1")->text(), " 0");
 }
 
 void TestDrillWindow::menuBarIsTheDrillWindowsWhileItIsActive()
 {
     QCOMPARE(fixture->menuBarTexts(), (QStringList{"Help", "Exit"}));
-    window()->mnuExit->trigger();
+    control<QAction>(window(), QStringLiteral("mnuExit"))->trigger();
     QCOMPARE(fixture->menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
     QVERIFY(fixture->windows().isLoaded(QString::fromLatin1(windows::kWelcome)));
 }
@@ -503,7 +515,6 @@ void TestDrillWindow::aScreenReaderHearsEachStepWhereTheFocusLands()
     QFETCH(QStringList, steps);
     QFETCH(QString, focus);
     QFETCH(QString, heard);
-    frmMultiply* w = window();
     const auto press = [byAction](QAbstractButton* button) {
         if (byAction) {
             // A screen reader's press is an animated click: it lands a moment later.
@@ -516,32 +527,31 @@ void TestDrillWindow::aScreenReaderHearsEachStepWhereTheFocusLands()
         QCoreApplication::processEvents(); // the program's own turn of its event loop
     };
     const auto answer = [&](const QString& typed) {
-        w->txtDiff->setText(typed);
-        press(w->cmdCheck);
+        box("txtDiff")->setText(typed);
+        press(button("cmdCheck"));
     };
     // The drill was opened before anyone listened: it is opened afresh.
     fixture->chooseMenu(QStringLiteral("mnuExit"));
     SpeechRecorder reader;
     fixture->chooseMenu(QStringLiteral("mnuStart"));
-    w = window();
     for (const QString& step : steps) {
         if (step == u"next")
-            press(w->cmdNext);
+            press(button("cmdNext"));
         else if (step == u"right")
             answer(rightAnswer());
         else if (step == u"wrong")
             answer(QStringLiteral("-1"));
         else if (step == u"testme")
-            press(w->Command1);
+            press(button("Command1"));
         else if (step == u"donttestme")
-            press(w->Command2);
+            press(button("Command2"));
         else if (step == u"round")
             for (int i = 0; i < 12; ++i) {
-                press(w->cmdNext);
+                press(button("cmdNext"));
                 answer(rightAnswer());
             }
         else
-            w->Option[step.toInt()]->setChecked(true);
+            option(step.toInt())->setChecked(true);
     }
     QCoreApplication::processEvents();
     QWidget* focused = QApplication::focusWidget();
@@ -563,31 +573,31 @@ void TestDrillWindow::aScreenReaderHearsEachStepWhereTheFocusLands()
 // judges nothing, and every problem and result is heard as it comes.
 void TestDrillWindow::aRoundByDigitsAndEnterAlone()
 {
-    frmMultiply* w = window();
     SpeechRecorder reader;
-    click(w->Command1);
-    QTest::mouseClick(w->txtDiff, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), w->txtDiff);
+    click(button("Command1"));
+    QTest::mouseClick(box("txtDiff"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), box("txtDiff"));
     const auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
 
     key(Qt::Key_Return); // "Next Problem" is the one enabled: the first problem
     for (int i = 1; i <= 12; ++i) {
-        const QString problem = QStringLiteral("%1 times %2").arg(w->Label1->text().trimmed(), w->Label2->text().trimmed());
+        const QString problem = QStringLiteral("%1 times %2").arg(label("Label1")->text().trimmed(),
+                                                                  label("Label2")->text().trimmed());
         // Heard as the focus lands in the box, or announced where it was there
         // already (the child clicked into the box before the first Enter).
-        QCOMPARE(QApplication::focusWidget(), w->txtDiff);
+        QCOMPARE(QApplication::focusWidget(), box("txtDiff"));
         QCoreApplication::processEvents();
         QCOMPARE(reader.heard.last(), i > 1 ? QStringLiteral("Product. ") + problem : problem);
         key(Qt::Key_Return); // nothing typed yet: not judged
         QCOMPARE(drill().TestCount, i - 1);
-        QVERIFY(w->cmdCheck->isEnabled());
+        QVERIFY(button("cmdCheck")->isEnabled());
 
         const bool answerRight = i % 3 != 0;
         const QString product = rightAnswer();
         QTest::keyClicks(QApplication::focusWidget(), answerRight ? product : product + u'1');
         key(Qt::Key_Enter); // the keypad's Enter checks as well
         QCOMPARE(drill().TestCount, i);
-        QCOMPARE(QApplication::focusWidget(), w->cmdNext);
+        QCOMPARE(QApplication::focusWidget(), button("cmdNext"));
         QVERIFY(reader.heard.last().startsWith(
             QStringLiteral("Next Problem. %1: %2 is ").arg(answerRight ? "Right" : "Wrong", problem)));
         QCOMPARE(reader.heard.last().endsWith(QStringLiteral("The round is over.")), i == 12);
@@ -595,17 +605,18 @@ void TestDrillWindow::aRoundByDigitsAndEnterAlone()
         if (i < 12)
             key(Qt::Key_Return);
     }
-    QCOMPARE(w->Label14->text(), " 8");
-    QCOMPARE(w->Label15->text(), " 4");
+    QCOMPARE(label("Label14")->text(), " 8");
+    QCOMPARE(label("Label15")->text(), " 4");
     key(Qt::Key_Return); // the round is over: a new one begins
     QCOMPARE(reader.heard.last(), "Product. A new round: press Next Problem for its first problem.");
     QCOMPARE(drill().TotalCount, 0);
     QCOMPARE(drill().TestCount, 0);
     key(Qt::Key_Return); // the focus is in the box already: the problem is announced
-    QVERIFY(!w->Label1->text().isEmpty());
+    QVERIFY(!label("Label1")->text().isEmpty());
     QCoreApplication::processEvents();
     QCOMPARE(reader.heard.last(),
-             QStringLiteral("%1 times %2").arg(w->Label1->text().trimmed(), w->Label2->text().trimmed()));
+             QStringLiteral("%1 times %2").arg(label("Label1")->text().trimmed(),
+                                               label("Label2")->text().trimmed()));
 }
 
 // After a check the same key again, or another, brings the next problem at
@@ -626,24 +637,23 @@ void TestDrillWindow::aRepeatedKeyAfterACheckNeverWipesTheRound_data()
 void TestDrillWindow::aRepeatedKeyAfterACheckNeverWipesTheRound()
 {
     QFETCH(QList<int>, keys);
-    frmMultiply* w = window();
-    click(w->Command1);
+    click(button("Command1"));
     for (const bool right : {true, false, true}) {
         next();
         check(right ? rightAnswer() : QStringLiteral("-1"));
     }
-    click(w->cmdNext);
-    w->txtDiff->setText(rightAnswer());
+    click(button("cmdNext"));
+    box("txtDiff")->setText(rightAnswer());
     for (const int key : keys)
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
     QCOMPARE(drill().TestCount, 4);
     QCOMPARE(drill().TotalCount, 4);
     QCOMPARE(drill().RightCount, 3);
     for (int i = 1; i <= 4; ++i)
-        QVERIFY(w->Picture1[i]->isVisible());
-    QVERIFY(!w->Label1->text().isEmpty());   // the next problem is on show
-    QVERIFY(w->cmdCheck->isEnabled());       // and waits for its answer
-    QCOMPARE(QApplication::focusWidget(), w->txtDiff);
+        QVERIFY(picture(i)->isVisible());
+    QVERIFY(!label("Label1")->text().isEmpty()); // the next problem is on show
+    QVERIFY(button("cmdCheck")->isEnabled());     // and waits for its answer
+    QCOMPARE(QApplication::focusWidget(), box("txtDiff"));
 }
 
 void TestDrillWindow::theBeepIsReadiedWhenTheWindowOpensNotAtStartUp()

@@ -1,6 +1,7 @@
 #include "drill/frmmultiply.h"
 #include "programfixture.h"
 #include "app/windownames.h"
+#include "controls.h"
 
 #include <QApplication>
 #include <QFile>
@@ -42,13 +43,16 @@ void TestHighDpi::facesAreSharpOnADoubleScreen()
     auto* drill = fixture.windows().window<frmMultiply>(QString::fromLatin1(windows::kMultiply));
     QVERIFY(drill);
 
-    QTest::mouseClick(drill->cmdNext, Qt::LeftButton);
-    auto factor = [drill](const char* name) { return drill->findChild<QLabel*>(QLatin1String(name))->text().toInt(); };
+    QTest::mouseClick(control<QPushButton>(drill, QStringLiteral("cmdNext")), Qt::LeftButton);
+    auto factor = [drill](const char* name) {
+        return control<QLabel>(drill, QLatin1String(name))->text().toInt();
+    };
     const int product = factor("Label1") * factor("Label2");
-    drill->txtDiff->setText(QString::number(answerRight ? product : product + 1));
-    QTest::mouseClick(drill->cmdCheck, Qt::LeftButton);
+    control<QLineEdit>(drill, QStringLiteral("txtDiff"))
+        ->setText(QString::number(answerRight ? product : product + 1));
+    QTest::mouseClick(control<QPushButton>(drill, QStringLiteral("cmdCheck")), Qt::LeftButton);
 
-    const QLabel* picture = drill->findChild<QLabel*>(QStringLiteral("Picture1(0)"));
+    const QLabel* picture = control<QLabel>(drill, QStringLiteral("Picture1(0)"));
     QVERIFY(picture);
     QCOMPARE(picture->accessibleName(), face);
     const QPixmap shown = picture->pixmap();

@@ -1,5 +1,6 @@
 #include "app/buildinfo.h"
 #include "captions.h"
+#include "controls.h"
 #include "app/childwindow.h"
 #include "widgets/fonts.h"
 #include "info/frmabout.h"
@@ -183,6 +184,14 @@ QStringList shownTexts(const QWidget* window)
     return texts;
 }
 
+// Puts up the drill's next problem and checks what is typed for it.
+void answerNext(const frmMultiply* drill, const QString& typed)
+{
+    QTest::mouseClick(control<QPushButton>(drill, QStringLiteral("cmdNext")), Qt::LeftButton);
+    control<QLineEdit>(drill, QStringLiteral("txtDiff"))->setText(typed);
+    QTest::mouseClick(control<QPushButton>(drill, QStringLiteral("cmdCheck")), Qt::LeftButton);
+}
+
 } // namespace
 
 // Every text reaches the user through the translation system, every shipped
@@ -293,13 +302,11 @@ void TestTranslations::everyMessageIsTranslated()
         fixture.start();
         fixture.windows().load(QString::fromLatin1(windows::kAbout));
         auto* about = fixture.windows().window<frmAbout>(QString::fromLatin1(windows::kAbout));
-        QTest::mouseClick(about->cmdSysInfo, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(about, QStringLiteral("cmdSysInfo")), Qt::LeftButton);
         fixture.windows().load(QString::fromLatin1(windows::kMultiply));
         auto* drill = fixture.windows().window<frmMultiply>(QString::fromLatin1(windows::kMultiply));
         fixture.removeFile(QStringLiteral("bsmile.bmp"));
-        QTest::mouseClick(drill->cmdNext, Qt::LeftButton);
-        drill->txtDiff->setText(QStringLiteral("-1"));
-        QTest::mouseClick(drill->cmdCheck, Qt::LeftButton);
+        answerNext(drill, QStringLiteral("-1"));
         for (const auto& message : fixture.platform.messages)
             messages << QString::fromStdString(message.text).remove(QDir::toNativeSeparators(fixture.dir()));
     }
@@ -394,20 +401,21 @@ void TestTranslations::arabicMirrorsEveryWindow()
     };
     for (const int width : {drill->width(), drill->width() + 200}) {
         drill->resize(width, drill->height());
-        checkMirrored(drill->Frame1, twipsToPixels(6840));
-        checkMirrored(drill->Option[13], twipsToPixels(240)); // inside Frame1
-        checkMirrored(drill->cmdCheck, twipsToPixels(8400));
-        checkMirrored(drill->Picture1[1], twipsToPixels(240));
-        QVERIFY(drill->Picture1[1]->x() > drill->Picture1[2]->x());
+        checkMirrored(control(drill, QStringLiteral("Frame1")), twipsToPixels(6840));
+        checkMirrored(control(drill, QStringLiteral("Option13")), twipsToPixels(240)); // inside Frame1
+        checkMirrored(control(drill, QStringLiteral("cmdCheck")), twipsToPixels(8400));
+        checkMirrored(control(drill, QStringLiteral("Picture1(1)")), twipsToPixels(240));
+        QVERIFY(control(drill, QStringLiteral("Picture1(1)"))->x()
+                > control(drill, QStringLiteral("Picture1(2)"))->x());
     }
-    QCOMPARE(drill->txtDiff->layoutDirection(), Qt::LeftToRight);
-    QCOMPARE(drill->txtAnswer->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(control(drill, QStringLiteral("txtDiff"))->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(control(drill, QStringLiteral("txtAnswer"))->layoutDirection(), Qt::LeftToRight);
     // A caption designed against its left edge stands against its right edge.
-    QVERIFY(drill->Label3->alignment() & Qt::AlignRight);
+    QVERIFY(control<QLabel>(drill, QStringLiteral("Label3"))->alignment() & Qt::AlignRight);
 
     fixture.windows().load(QString::fromLatin1(windows::kAbout));
     auto* about = fixture.windows().window<frmAbout>(QString::fromLatin1(windows::kAbout));
-    checkMirrored(about->cmdOK, twipsToPixels(4245));
+    checkMirrored(control(about, QStringLiteral("cmdOK")), twipsToPixels(4245));
     // The About box opens in its normal size inside the workspace, not past its right edge.
     const QWidget* frame = about->parentWidget();
     const QRect workspace = frame->parentWidget()->rect();
@@ -442,10 +450,8 @@ void TestTranslations::onlyThePointIsADecimalPoint()
     fixture.start();
     fixture.chooseMenu(QStringLiteral("mnuStart"));
     auto* drill = fixture.windows().window<frmMultiply>(QString::fromLatin1(windows::kMultiply));
-    drill->Option[13]->setChecked(true); // the 0 table
-    QTest::mouseClick(drill->cmdNext, Qt::LeftButton);
-    drill->txtDiff->setText(typed);
-    QTest::mouseClick(drill->cmdCheck, Qt::LeftButton);
+    control<QRadioButton>(drill, QStringLiteral("Option13"))->setChecked(true); // the 0 table
+    answerNext(drill, typed);
     QLocale::setDefault(QLocale::c());
     QCOMPARE(fixture.platform.beeps, right ? 0 : 1);
 }
@@ -465,7 +471,7 @@ std::map<QString, QString> drillCaptions()
         return captions;
     for (const QPushButton* button : drill->findChildren<QPushButton*>())
         captions[button->objectName()] = button->text();
-    captions[drill->Label5->objectName()] = drill->Label5->text().trimmed();
+    captions[QStringLiteral("Label5")] = control<QLabel>(drill, QStringLiteral("Label5"))->text().trimmed();
     return captions;
 }
 
@@ -637,8 +643,8 @@ void TestTranslations::rightToLeftMessagesShowPathsWhole()
     if (file != u"license.txt") {
         auto* drill = fixture.playTestRound({});
         QVERIFY(drill);
-        QTest::mouseClick(drill->cmdNext, Qt::LeftButton);
-        QTest::mouseClick(drill->cmdCheck, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(drill, QStringLiteral("cmdNext")), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(drill, QStringLiteral("cmdCheck")), Qt::LeftButton);
     }
     QCOMPARE(fixture.platform.messages.size(), std::size_t{1});
     const QString message = QString::fromStdString(fixture.platform.messages[0].text);

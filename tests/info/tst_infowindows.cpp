@@ -9,6 +9,7 @@
 #include "programfixture.h"
 #include "info/sysinfo.h"
 #include "app/windownames.h"
+#include "controls.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -30,6 +31,16 @@ const std::string kUnavailable = "System Information Is Unavailable At This Time
 QMdiSubWindow* frameOf(QWidget* window)
 {
     return qobject_cast<QMdiSubWindow*>(window->parentWidget());
+}
+
+QLabel* label(const QWidget* window, const char* name)
+{
+    return control<QLabel>(window, QLatin1String(name));
+}
+
+QPushButton* button(const QWidget* window, const char* name)
+{
+    return control<QPushButton>(window, QLatin1String(name));
 }
 
 } // namespace
@@ -85,10 +96,10 @@ void TestInfoWindows::generalHelpShowsItsMenuAndClosesByExit()
     QCOMPARE(help->windowTitle(), "Help 1 -- General Information");
     QVERIFY(frameOf(help)->isMaximized());
     QCOMPARE(fixture->menuBarTexts(), QStringList{"Exit"});
-    QCOMPARE(help->Label3->text(), "3. Other software is available at:  ");
-    QCOMPARE(help->Label4->text(), "4. This program was designed by Corvanel Associates");
-    QCOMPARE(help->Label6->text(), "Corvanel Associates");
-    QVERIFY(help->Label9->text().startsWith(QStringLiteral("555")));
+    QCOMPARE(label(help, "Label3")->text(), "3. Other software is available at:  ");
+    QCOMPARE(label(help, "Label4")->text(), "4. This program was designed by Corvanel Associates");
+    QCOMPARE(label(help, "Label6")->text(), "Corvanel Associates");
+    QVERIFY(label(help, "Label9")->text().startsWith(QStringLiteral("555")));
 
     // Help again while it is open changes nothing.
     fixture->windows().load(kGeneralHelp);
@@ -106,13 +117,14 @@ void TestInfoWindows::generalHelpLinkOpensTheMakersPage()
     fixture->chooseMenu(QStringLiteral("mnuHelp"));
     auto* help = fixture->windows().window<frmhelp>(kGeneralHelp);
     QVERIFY(help);
-    const QString address = help->lblLink->text();
+    auto* link = control<LinkLabel>(help, QStringLiteral("lblLink"));
+    const QString address = link->text();
     QVERIFY(address.startsWith(QStringLiteral("http://")));
     QVERIFY(address.endsWith(QStringLiteral(".example/corvanel/educat.php")));
-    QVERIFY(help->lblLink->font().underline());
-    QCOMPARE(help->lblLink->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QVERIFY(link->font().underline());
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 
-    QTest::mouseClick(help->lblLink, Qt::LeftButton);
+    QTest::mouseClick(link, Qt::LeftButton);
 
     QCOMPARE(fixture->platform.openedAddresses, std::vector<std::string>{address.toStdString()});
 }
@@ -144,7 +156,7 @@ void TestInfoWindows::linksOpenByTabAndEnterOrSpace()
     fixture->chooseMenu(menu);
     ChildWindow* window = fixture->windows().activeWindow();
     QVERIFY(window);
-    auto* link = window->findChild<LinkLabel*>(QStringLiteral("lblLink"));
+    auto* link = control<LinkLabel>(window, QStringLiteral("lblLink"));
     QVERIFY(link);
 
     // The focus goes round the window's stops by Tab, the link last.
@@ -177,7 +189,7 @@ void TestInfoWindows::multiplicationHelpReturnsToTheDrillAsItWas()
     QCOMPARE(help->windowTitle(), "Help 4 Multiplication");
     QVERIFY(frameOf(help)->isMaximized());
     QVERIFY(!(frameOf(help)->windowFlags() & Qt::WindowCloseButtonHint));
-    QCOMPARE(help->Label5->text(), "Mulltiplication Help");
+    QCOMPARE(label(help, "Label5")->text(), "Mulltiplication Help");
     QCOMPARE(fixture->menuBarTexts(), QStringList{"Exit"});
 
     fixture->chooseMenu(QStringLiteral("mnuExit"));
@@ -198,20 +210,21 @@ void TestInfoWindows::aboutReplacesTheWelcomeScreenAtItsDesignSize()
     QCOMPARE(about->size(), twipsSize(5865, 4125));
     QCOMPARE(fixture->menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
 
-    QCOMPARE(about->lblTitle->text(), "Numbrook");
-    QCOMPARE(about->lblVersion->text(), "Version 2.0.0");
-    const QStringList block = about->lblDescription->text().split(QStringLiteral("\r\n"));
+    QCOMPARE(label(about, "lblTitle")->text(), "Numbrook");
+    QCOMPARE(label(about, "lblVersion")->text(), "Version 2.0.0");
+    const QStringList block = label(about, "lblDescription")->text().split(QStringLiteral("\r\n"));
     QCOMPARE(block.size(), 5);
     QVERIFY(block[1].isEmpty());
     QCOMPARE(block[2], "CORVANEL ASSOCIATES");
-    QVERIFY(!about->lblDisclaimer->text().isEmpty());
-    QVERIFY(about->lblLink->text().startsWith(QStringLiteral("http://")));
-    QCOMPARE(about->picIcon->pixmap().size(), QSize(83, 71));
-    QCOMPARE(about->picIcon->size(), QSize(83, 71));
-    QVERIFY(about->Line1_0 && about->Line1_1);
-    QCOMPARE(about->cmdSysInfo->text(), "&System Info...");
-    QVERIFY(about->cmdOK->isDefault());
-    QCOMPARE(about->focusWidget(), about->cmdOK);
+    QVERIFY(!label(about, "lblDisclaimer")->text().isEmpty());
+    QVERIFY(control<LinkLabel>(about, QStringLiteral("lblLink"))->text().startsWith(QStringLiteral("http://")));
+    QCOMPARE(label(about, "picIcon")->pixmap().size(), QSize(83, 71));
+    QCOMPARE(label(about, "picIcon")->size(), QSize(83, 71));
+    QVERIFY(control<LineControl>(about, QStringLiteral("Line1(0)"))
+            && control<LineControl>(about, QStringLiteral("Line1(1)")));
+    QCOMPARE(button(about, "cmdSysInfo")->text(), "&System Info...");
+    QVERIFY(button(about, "cmdOK")->isDefault());
+    QCOMPARE(about->focusWidget(), button(about, "cmdOK"));
 }
 
 void TestInfoWindows::aboutAgainLeavesTheBoxUnchanged()
@@ -238,15 +251,15 @@ void TestInfoWindows::okBringsTheWelcomeScreenBackWithoutTheVersion()
     QVERIFY(about);
 
     if (key == 0)
-        QTest::mouseClick(about->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(button(about, "cmdOK"), Qt::LeftButton);
     else
-        QTest::keyClick(about->cmdOK, Qt::Key(key));
+        QTest::keyClick(button(about, "cmdOK"), Qt::Key(key));
 
     QVERIFY(!fixture->windows().isLoaded(kAbout));
     auto* welcome = fixture->windows().window<frmWelcome>(kWelcome);
     QVERIFY(welcome);
-    QVERIFY(welcome->Label2->text().isEmpty());
-    QCOMPARE(welcome->Label3->text(), "Numbrook");
+    QVERIFY(label(welcome, "Label2")->text().isEmpty());
+    QCOMPARE(label(welcome, "Label3")->text(), "Numbrook");
     QVERIFY(!fixture->platform.ended);
 }
 
@@ -275,7 +288,7 @@ void TestInfoWindows::systemInfo()
     frmAbout* about = openAbout();
     QVERIFY(about);
 
-    QTest::mouseClick(about->cmdSysInfo, Qt::LeftButton);
+    QTest::mouseClick(button(about, "cmdSysInfo"), Qt::LeftButton);
 
     if (started.isEmpty()) {
         QVERIFY(platform.startedPrograms.empty());

@@ -4,6 +4,7 @@
 // beside the program changes.
 #include "shell/frmagree.h"
 #include "shell/mdiform.h"
+#include "controls.h"
 #include "programfixture.h"
 
 #include <QDateTime>
@@ -324,7 +325,7 @@ void TestBadFiles::aBadDataFileEndsWellAndChangesNothing()
         QVERIFY2(messages.empty(), messages.empty() ? "" : messages[0].text.c_str());
         frmAgree* agree = fixture.program->agreeWindow();
         QVERIFY(agree && agree->isVisible());
-        QVERIFY(agree->Text1->toPlainText() == expected);
+        QVERIFY(control<QPlainTextEdit>(agree, QStringLiteral("Text1"))->toPlainText() == expected);
         QVERIFY(!fixture.mainWindow());
         break;
     }
@@ -391,8 +392,8 @@ void TestBadFiles::acceptanceOntoAFullDiskKeepsTheOldFile()
     program->start();
     frmAgree* agree = program->agreeWindow();
     QVERIFY(agree);
-    QTest::mouseClick(agree->Option1, Qt::LeftButton);
-    QTest::mouseClick(agree->Command1, Qt::LeftButton);
+    QTest::mouseClick(control<QRadioButton>(agree, QStringLiteral("Option1")), Qt::LeftButton); // I accept
+    QTest::mouseClick(control<QPushButton>(agree, QStringLiteral("Command1")), Qt::LeftButton); // Next >
 
     QCOMPARE(snapshot(programDir), before); // no half-written file, no stray temporary file
     QFile userRecord(userDir + QStringLiteral("/agree.dat"));

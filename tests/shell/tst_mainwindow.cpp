@@ -1,8 +1,10 @@
 #include "shell/frmwelcome.h"
 #include "shell/mdiform.h"
+#include "controls.h"
 #include "programfixture.h"
 #include "app/windownames.h"
 
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -33,11 +35,12 @@ void TestMainWindow::opensMaximizedWithTheWelcomeScreen()
     auto* welcome = fixture.windows().window<frmWelcome>(QString::fromLatin1(windows::kWelcome));
     QVERIFY(welcome);
     QCOMPARE(welcome->windowTitle(), "Welcome");
-    QCOMPARE(welcome->Label3->text(), "Numbrook");
-    QCOMPARE(welcome->Label2->text(), "Version 2.0.0");
-    QVERIFY(!welcome->Label4->text().isEmpty());
-    QCOMPARE(welcome->Label1->text(), "Corvanel Associates Software");
-    QMdiSubWindow* frame = main->workspace->activeSubWindow();
+    const auto label = [welcome](const char* name) { return control<QLabel>(welcome, QLatin1String(name)); };
+    QCOMPARE(label("Label3")->text(), "Numbrook");
+    QCOMPARE(label("Label2")->text(), "Version 2.0.0");
+    QVERIFY(!label("Label4")->text().isEmpty());
+    QCOMPARE(label("Label1")->text(), "Corvanel Associates Software");
+    QMdiSubWindow* frame = control<QMdiArea>(main, QStringLiteral("workspace"))->activeSubWindow();
     QVERIFY(frame && frame->widget() == welcome);
     QVERIFY(frame->isMaximized());
     QVERIFY(!(frame->windowFlags() & Qt::WindowCloseButtonHint));

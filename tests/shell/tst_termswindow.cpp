@@ -1,9 +1,11 @@
 #include "shell/frmagree.h"
 #include "shell/mdiform.h"
+#include "controls.h"
 #include "programfixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -91,6 +93,29 @@ bool termsOnShow(const ProgramFixture& fixture)
     return agree && agree->isVisible();
 }
 
+// The terms window's controls, by their design names.
+QPlainTextEdit* termsBox(const frmAgree* agree)
+{
+    return control<QPlainTextEdit>(agree, QStringLiteral("Text1"));
+}
+
+QRadioButton* option(const frmAgree* agree, const char* name)
+{
+    return control<QRadioButton>(agree, QLatin1String(name));
+}
+
+QPushButton* button(const frmAgree* agree, const char* name)
+{
+    return control<QPushButton>(agree, QLatin1String(name));
+}
+
+// "I accept", then "Next >".
+void acceptTerms(const frmAgree* agree)
+{
+    QTest::mouseClick(option(agree, "Option1"), Qt::LeftButton);
+    QTest::mouseClick(button(agree, "Command1"), Qt::LeftButton);
+}
+
 } // namespace
 
 class TestTermsWindow : public QObject {
@@ -151,25 +176,25 @@ void TestTermsWindow::termsWindowOpensAsDesigned()
     QCOMPARE(agree->windowTitle(), "License");
     QVERIFY(!(agree->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(agree->windowFlags() & Qt::WindowCloseButtonHint);
-    QCOMPARE(agree->Text1->toPlainText(), "First line\nSecond line\nLast line\n");
-    QVERIFY(!agree->Text1->isReadOnly());
-    QVERIFY(!agree->Option1->isChecked());
-    QVERIFY(!agree->Option2->isChecked());
-    QCOMPARE(agree->Option1->text(), "I accept terms of the  License.");
-    QCOMPARE(agree->Option2->text(), "I do not accept terms of the  License.");
-    QCOMPARE(agree->Command1->text(), "Next >");
-    QCOMPARE(agree->Command2->text(), "Cancel");
-    QCOMPARE(agree->focusWidget(), agree->Text1);
+    QCOMPARE(termsBox(agree)->toPlainText(), "First line\nSecond line\nLast line\n");
+    QVERIFY(!termsBox(agree)->isReadOnly());
+    QVERIFY(!option(agree, "Option1")->isChecked());
+    QVERIFY(!option(agree, "Option2")->isChecked());
+    QCOMPARE(option(agree, "Option1")->text(), "I accept terms of the  License.");
+    QCOMPARE(option(agree, "Option2")->text(), "I do not accept terms of the  License.");
+    QCOMPARE(button(agree, "Command1")->text(), "Next >");
+    QCOMPARE(button(agree, "Command2")->text(), "Cancel");
+    QCOMPARE(agree->focusWidget(), termsBox(agree));
 
     // Neither button is a default one: Enter in the terms starts a new line
     // and Esc does nothing; Enter presses a button only where it has the focus.
-    QVERIFY(!agree->Command1->isDefault() && !agree->Command2->isDefault());
-    QTest::keyClick(agree->Text1, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClick(agree->Text1, Qt::Key_Return);
-    QTest::keyClick(agree->Text1, Qt::Key_Escape);
-    QCOMPARE(agree->Text1->toPlainText(), "First line\nSecond line\nLast line\n\n");
+    QVERIFY(!button(agree, "Command1")->isDefault() && !button(agree, "Command2")->isDefault());
+    QTest::keyClick(termsBox(agree), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(termsBox(agree), Qt::Key_Return);
+    QTest::keyClick(termsBox(agree), Qt::Key_Escape);
+    QCOMPARE(termsBox(agree)->toPlainText(), "First line\nSecond line\nLast line\n\n");
     QVERIFY(!fixture.platform.ended);
-    QTest::keyClick(agree->Command2, Qt::Key_Return);
+    QTest::keyClick(button(agree, "Command2"), Qt::Key_Return);
     QVERIFY(fixture.platform.ended);
 }
 
@@ -178,13 +203,13 @@ void TestTermsWindow::keyboardAloneGoesFromTheTermsToTheOptions()
     ProgramFixture fixture("no\r\n");
     fixture.start();
     frmAgree* agree = fixture.program->agreeWindow();
-    const QString terms = agree->Text1->toPlainText();
+    const QString terms = termsBox(agree)->toPlainText();
     // A screen reader names the terms by their heading.
-    QCOMPARE(agree->Text1->accessibleName(), agree->Label1->text());
+    QCOMPARE(termsBox(agree)->accessibleName(), control<QLabel>(agree, QStringLiteral("Label1"))->text());
 
-    QTest::keyClick(agree->Text1, Qt::Key_Tab);
-    QCOMPARE(agree->focusWidget(), agree->Option1);
-    QCOMPARE(agree->Text1->toPlainText(), terms);
+    QTest::keyClick(termsBox(agree), Qt::Key_Tab);
+    QCOMPARE(agree->focusWidget(), option(agree, "Option1"));
+    QCOMPARE(termsBox(agree)->toPlainText(), terms);
 }
 
 void TestTermsWindow::acceptingRecordsItAndOpensTheMainWindow()
@@ -194,8 +219,7 @@ void TestTermsWindow::acceptingRecordsItAndOpensTheMainWindow()
     frmAgree* agree = fixture.program->agreeWindow();
     QVERIFY(agree);
 
-    QTest::mouseClick(agree->Option1, Qt::LeftButton);
-    QTest::mouseClick(agree->Command1, Qt::LeftButton);
+    acceptTerms(agree);
 
     QCOMPARE(fixture.readFile(QStringLiteral("agree.dat")), QByteArray("yes\r\n"));
     QVERIFY(fixture.mainWindow());
@@ -228,13 +252,13 @@ void TestTermsWindow::anythingButAcceptingEndsTheProgramAndKeepsTheFile()
     QVERIFY(agree);
 
     if (action == "next") {
-        QTest::mouseClick(agree->Command1, Qt::LeftButton);
+        QTest::mouseClick(button(agree, "Command1"), Qt::LeftButton);
     } else if (action == "decline") {
-        QTest::mouseClick(agree->Option2, Qt::LeftButton);
-        QTest::mouseClick(agree->Command1, Qt::LeftButton);
+        QTest::mouseClick(option(agree, "Option2"), Qt::LeftButton);
+        QTest::mouseClick(button(agree, "Command1"), Qt::LeftButton);
     } else if (action == "cancel") {
-        QTest::mouseClick(agree->Option1, Qt::LeftButton);
-        QTest::mouseClick(agree->Command2, Qt::LeftButton);
+        QTest::mouseClick(option(agree, "Option1"), Qt::LeftButton);
+        QTest::mouseClick(button(agree, "Command2"), Qt::LeftButton);
     } else {
         agree->close();
     }
@@ -299,8 +323,7 @@ void TestTermsWindow::readOnlyProgramFolderRecordsAcceptanceInTheUsersFolder()
         UnwritableFolder readOnly(fixture.dir(), QFileInfo(fixture.userDataDir()).path());
         if (!readOnly.holds())
             QSKIP("this test cannot take away the right to write in a folder here");
-        QTest::mouseClick(agree->Option1, Qt::LeftButton);
-        QTest::mouseClick(agree->Command1, Qt::LeftButton);
+        acceptTerms(agree);
     }
 
     QVERIFY(fixture.platform.messages.empty());
@@ -342,8 +365,7 @@ void TestTermsWindow::failingToRecordAcceptanceEndsTheProgram()
         UnwritableFolder readOnly(fixture.dir(), QFileInfo(fixture.userDataDir()).path());
         if (!readOnly.holds())
             QSKIP("this test cannot take away the right to write in a folder here");
-        QTest::mouseClick(agree->Option1, Qt::LeftButton);
-        QTest::mouseClick(agree->Command1, Qt::LeftButton);
+        acceptTerms(agree);
     }
 
     QVERIFY(fixture.platform.ended);

@@ -12,6 +12,7 @@
 #include "drill/module1.h"
 #include "programfixture.h"
 #include "app/windownames.h"
+#include "controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,10 +52,10 @@ long currentKilobytes()
 
 // What the learner types: mostly the right product, now and then something
 // wrong or odd, as a child would.
-QString typedAnswer(long cycle, const frmMultiply& w)
+QString typedAnswer(long cycle, const QLabel* multiplicand, const QLabel* multiplier)
 {
-    const double product = ReadNumber(w.Label1->text().toStdString())
-                           * ReadNumber(w.Label2->text().toStdString());
+    const double product = ReadNumber(multiplicand->text().toStdString())
+                           * ReadNumber(multiplier->text().toStdString());
     switch (cycle % 7) {
     case 3: return QStringLiteral("nonsense");
     case 5: return QString::number(product + 1);
@@ -74,12 +75,20 @@ int main(int argc, char* argv[])
 
     ProgramFixture fixture;
     fixture.start();
-    fixture.mainWindow()->mnuStart->trigger();
+    control<QAction>(fixture.mainWindow(), QStringLiteral("mnuStart"))->trigger();
     auto* w = fixture.windows().window<frmMultiply>(QString::fromLatin1(windows::kMultiply));
     if (!w) {
         std::fprintf(stderr, "the drill window did not open\n");
         return 2;
     }
+    const auto button = [w](const char* name) { return control<QPushButton>(w, QLatin1String(name)); };
+    QPushButton* cmdNext = button("cmdNext");
+    QPushButton* cmdCheck = button("cmdCheck");
+    QPushButton* testMe = button("Command1");
+    QPushButton* dontTestMe = button("Command2");
+    auto* txtDiff = control<QLineEdit>(w, QStringLiteral("txtDiff"));
+    const auto* multiplicand = control<QLabel>(w, QStringLiteral("Label1"));
+    const auto* multiplier = control<QLabel>(w, QStringLiteral("Label2"));
 
     // Blocks of 1000 cycles take turns between
     // practice and test mode, so half of the checks are made in test mode.
@@ -90,15 +99,15 @@ int main(int argc, char* argv[])
     for (long cycle = 1; cycle <= cycles; ++cycle) {
         const bool testBlock = ((cycle - 1) / kBlock) % 2 == 1;
         if ((cycle - 1) % kBlock == 0)
-            (testBlock ? w->Command1 : w->Command2)->click();
+            (testBlock ? testMe : dontTestMe)->click();
         if (cycle % 97 == 0)
-            w->Option[static_cast<std::size_t>(1 + (cycle / 97) % 16)]->click();
+            control<QRadioButton>(w, QStringLiteral("Option%1").arg(1 + (cycle / 97) % 16))->click();
 
-        w->cmdNext->click();
-        if (!w->cmdCheck->isEnabled())
-            w->cmdNext->click(); // that press ended a test round
-        w->txtDiff->setText(typedAnswer(cycle, *w));
-        w->cmdCheck->click();
+        cmdNext->click();
+        if (!cmdCheck->isEnabled())
+            cmdNext->click(); // that press ended a test round
+        txtDiff->setText(typedAnswer(cycle, multiplicand, multiplier));
+        cmdCheck->click();
         testChecks += fixture.program->drill().TestMode;
         QCoreApplication::processEvents();
         fixture.platform.reseeds.clear(); // the test platform's own record

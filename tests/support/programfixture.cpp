@@ -3,11 +3,13 @@
 #include "drill/frmmultiply.h"
 #include "shell/mdiform.h"
 #include "app/windownames.h"
+#include "controls.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -86,12 +88,17 @@ frmMultiply* ProgramFixture::playTestRound(std::initializer_list<bool> rightAnsw
     auto* drill = windows().window<frmMultiply>(QString::fromLatin1(windows::kMultiply));
     if (!drill)
         return nullptr;
-    QTest::mouseClick(drill->Command1, Qt::LeftButton);
+    const auto button = [drill](const char* name) { return control<QPushButton>(drill, QLatin1String(name)); };
+    const auto factor = [drill](const char* name) {
+        return control<QLabel>(drill, QLatin1String(name))->text().toInt();
+    };
+    QTest::mouseClick(button("Command1"), Qt::LeftButton);
     for (const bool right : rightAnswers) {
-        QTest::mouseClick(drill->cmdNext, Qt::LeftButton);
-        const int product = drill->Label1->text().toInt() * drill->Label2->text().toInt();
-        drill->txtDiff->setText(QString::number(right ? product : product + 1));
-        QTest::mouseClick(drill->cmdCheck, Qt::LeftButton);
+        QTest::mouseClick(button("cmdNext"), Qt::LeftButton);
+        const int product = factor("Label1") * factor("Label2");
+        control<QLineEdit>(drill, QStringLiteral("txtDiff"))
+            ->setText(QString::number(right ? product : product + 1));
+        QTest::mouseClick(button("cmdCheck"), Qt::LeftButton);
     }
     return drill;
 }
