@@ -16,8 +16,11 @@ int main(int argc, char* argv[])
     icon.addFile(QStringLiteral(":/icons/128/numbrook.png"));
     QApplication::setWindowIcon(icon);
     numbrook::installFontSubstitutes();
-    // The desktop's language (LANGUAGE, LANG), before any window is made.
-    numbrook::installTranslations();
+    // The user's language, the desktop's or the browser's, before any window is made.
+    QStringList languages;
+    for (const std::string& language : numbrook::preferredLanguages())
+        languages << QString::fromStdString(language);
+    numbrook::installTranslations(languages);
     const std::unique_ptr<numbrook::Platform> platform = numbrook::makeNativePlatform();
     numbrook::Program program(*platform, QString::fromStdString(numbrook::programFolder()));
     program.start();

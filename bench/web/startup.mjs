@@ -9,7 +9,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import {openBrowser, ready, settled} from '../../tests/web/browser.mjs';
+import {clickMenu, openBrowser, ready, settled} from '../../tests/web/browser.mjs';
 
 const [buildDir, runsText = '11'] = process.argv.slice(2);
 const runs = Number(runsText);
@@ -88,8 +88,8 @@ async function main() {
   // Key to face: the drill opened, then Enter after each typed answer.
   await page.goto(`${base}/web/numbrook.html`);
   await ready(page);
-  for (const key of ['Alt', 'ArrowRight', 'Enter'])
-    await page.keyboard.press(key);
+  await clickMenu(page, 1); // Start
+  await page.keyboard.press('Enter'); // the first problem
   await settled(page);
   const keyToFace = [];
   for (let i = 1; i <= runs; i++) {

@@ -3,8 +3,10 @@
 #include "drill/decimaldigits.h"
 #include "platform/platform.h"
 
+#include <QByteArray>
+#include <QLocale>
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -134,28 +136,29 @@ double ReadNumber(std::string_view text)
         }
     }
 
-    // from_chars takes no leading '+' and no lone '.', so hand it the
-    // unsigned mantissa and exponent and apply the sign here.
+    // The unsigned mantissa and exponent, read exactly rounded in the C
+    // locale; the sign is applied here.
     std::string number = compact.substr(mantissaStart, end - mantissaStart);
     if (number.front() == '.')
         number.insert(number.begin(), '0');
-    double value = 0.0;
-    const auto [ptr, error] =
-        std::from_chars(number.data(), number.data() + number.size(), value);
-    (void)ptr;
-    if (error == std::errc::result_out_of_range)
+    bool inRange = false;
+    double value = QByteArray::fromStdString(number).toDouble(&inRange);
+    if (!inRange)
         value = decimalOrder(number) < 0 ? 0.0 : std::numeric_limits<double>::infinity();
     return negative ? -value : value;
 }
 
 std::string FormatScoreNumber(double value)
 {
-    char buffer[64];
+    // The shorter of the plain and the exponent form, each with the fewest
+    // digits that read back as the same value; the plain form on a tie.
     const double magnitude = std::fabs(value);
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, magnitude);
-    (void)error;
-    std::string digits(buffer, end);
-    return (std::signbit(value) && value != 0.0 ? "-" : " ") + digits;
+    QByteArray plain = QByteArray::number(magnitude, 'f', QLocale::FloatingPointShortest);
+    if (!plain.contains('.'))
+        plain = QByteArray::number(magnitude, 'f', 0); // every digit of a whole number
+    const QByteArray exponent = QByteArray::number(magnitude, 'e', QLocale::FloatingPointShortest);
+    const QByteArray& digits = exponent.size() < plain.size() ? exponent : plain;
+    return (std::signbit(value) && value != 0.0 ? "-" : " ") + digits.toStdString();
 }
 
 } // namespace numbrook

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace numbrook {
 
@@ -14,5 +15,9 @@ std::unique_ptr<Platform> makeNativePlatform();
 // The folder that holds the program's data files (the terms, the agreement,
 // the faces and the beep).
 std::string programFolder();
+
+// The languages the user reads, most wanted first, as BCP 47 names ("de-AT",
+// "pt-BR"): the desktop's settings, or the browser's.
+std::vector<std::string> preferredLanguages();
 
 } // namespace numbrook

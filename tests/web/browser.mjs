@@ -5,7 +5,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
-import {decodePng} from './screen.mjs';
+import {decodePng, menuItems} from './screen.mjs';
 
 export const viewport = {width: 1280, height: 800};
 
@@ -19,18 +19,21 @@ export async function openBrowser(language, lacking = null) {
     userDataDir: profile,
     defaultViewport: viewport,
     args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-           `--lang=${language}`, `--window-size=${viewport.width},${viewport.height}`,
+           `--lang=${language}`, `--accept-lang=${language}`, `--window-size=${viewport.width},${viewport.height}`,
            '--force-device-scale-factor=1', '--autoplay-policy=no-user-gesture-required'],
     env: {...process.env, LANGUAGE: language},
   });
   const page = (await browser.pages())[0] || await browser.newPage();
   await page.evaluateOnNewDocument((lacking) => {
     window.numbrookSounds = 0;
-    const start = AudioScheduledSourceNode.prototype.start;
-    AudioScheduledSourceNode.prototype.start = function (...when) {
-      window.numbrookSounds++;
-      return start.apply(this, when);
-    };
+    // A buffer's sound has a start of its own; a tone's is its base's.
+    for (const kind of [AudioScheduledSourceNode, AudioBufferSourceNode]) {
+      const start = kind.prototype.start;
+      kind.prototype.start = function (...when) {
+        window.numbrookSounds++;
+        return start.apply(this, when);
+      };
+    }
     if (lacking === 'storage')
       Object.defineProperty(window, 'localStorage', {
         get() { throw new DOMException('Storage is turned off', 'SecurityError'); },
@@ -70,4 +73,17 @@ export async function settled(page, timeout = 15000) {
       return {png: shot, image: decodePng(shot)};
     last = shot;
   }
+}
+
+// The main window's menu bar, below the title bar the page draws for it. In
+// a browser Alt does not reach the menu bar, so the menus are clicked, as a
+// child does on a touch screen: Help, Start, About and Exit, in the
+// language's reading order.
+export const menuBand = [28, 46];
+export async function clickMenu(page, index, rightToLeft = false) {
+  const {image} = await settled(page);
+  const items = menuItems(image, ...menuBand);
+  const x = rightToLeft ? items[items.length - 1 - index] : items[index];
+  await page.mouse.click(x, (menuBand[0] + menuBand[1]) / 2);
+  return settled(page);
 }

@@ -84,3 +84,34 @@ export function inkCentre(shot, top, bottom) {
     }
   return count ? sum / count / shot.width : NaN;
 }
+
+// The items of the menu bar (the band of rows from top to bottom), left to
+// right, each as the x of its middle: runs of dark pixels with no gap wider
+// than a space between letters.
+export function menuItems(shot, top, bottom) {
+  const dark = [];
+  for (let x = 0; x < shot.width; x++) {
+    let any = false;
+    for (let y = top; y < bottom && !any; y++) {
+      const i = (y * shot.width + x) * 4;
+      any = shot.data[i] + shot.data[i + 1] + shot.data[i + 2] < 300;
+    }
+    dark.push(any);
+  }
+  const items = [];
+  let start = -1;
+  let lastDark = -100;
+  for (let x = 0; x <= shot.width; x++) {
+    if (x < shot.width && dark[x]) {
+      if (x - lastDark > 10) {
+        if (start >= 0)
+          items.push((start + lastDark) / 2);
+        start = x;
+      }
+      lastDark = x;
+    }
+  }
+  if (start >= 0)
+    items.push((start + lastDark) / 2);
+  return items;
+}

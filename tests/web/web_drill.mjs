@@ -7,7 +7,7 @@
 // the browser lacks WebAssembly or WebGL. Prints a line per check.
 import fs from 'node:fs';
 import path from 'node:path';
-import {openBrowser, ready, settled} from './browser.mjs';
+import {clickMenu, menuBand, openBrowser, ready, settled} from './browser.mjs';
 import {difference, findPicture, inkCentre, readBmp} from './screen.mjs';
 
 const [url, dataDir, shots] = process.argv.slice(2);
@@ -23,9 +23,24 @@ function check(name, ok, detail = '') {
 }
 const save = (name, shot) => fs.writeFileSync(path.join(shots, name), shot.png);
 
+// Keys by name; "Shift+Tab" holds Shift around Tab.
 async function press(page, ...keys) {
-  for (const key of keys)
-    await page.keyboard.press(key);
+  for (const key of keys) {
+    const [modifier, name] = key.includes('+') ? key.split('+') : [null, key];
+    if (modifier)
+      await page.keyboard.down(modifier);
+    await page.keyboard.press(name);
+    if (modifier)
+      await page.keyboard.up(modifier);
+  }
+}
+
+// One key whose character is not on a US keyboard, as another layout sends it.
+async function typeKey(page, character) {
+  const cdp = await page.createCDPSession();
+  await cdp.send('Input.dispatchKeyEvent', {type: 'keyDown', key: character, text: character, unmodifiedText: character});
+  await cdp.send('Input.dispatchKeyEvent', {type: 'keyUp', key: character});
+  await cdp.detach();
 }
 
 // The faces on show, top row first, as "R" (happy) and "W" (sad): the strip
@@ -45,8 +60,8 @@ function facesOnShow(image, rightToLeft = false) {
 
 // Terms: Tab to "I accept", Space, Tab to "Next >", Space.
 const acceptTerms = (page) => press(page, 'Tab', 'Space', 'Tab', 'Space');
-// The menu bar by Alt, then "Start" (the second menu) opens the drill.
-const openDrill = (page) => press(page, 'Alt', 'ArrowRight', 'Enter');
+
+const openDrill = (page, rightToLeft = false) => clickMenu(page, 1, rightToLeft);
 
 async function termsKeptOverReload() {
   const {page, close} = await openBrowser('en-US');
@@ -70,7 +85,9 @@ async function termsKeptOverReload() {
 
   await roundByKeyboard(page);
   await linkOpensInANewTab(page);
-  await press(page, 'Alt', 'ArrowRight', 'ArrowRight', 'ArrowRight', 'Enter'); // Exit
+  await page.reload();
+  await ready(page);
+  await clickMenu(page, 3); // Exit
   await page.waitForFunction(() => /has ended/.test(document.body.innerText), {timeout: 10000})
     .then(() => check('Exit leaves a page that says the program has ended', true),
           () => check('Exit leaves a page that says the program has ended', false));
@@ -81,8 +98,7 @@ async function termsKeptOverReload() {
 // A test round at a practised child's pace: each key as soon as the last is
 // sent, two answers wrong, one typed in Arabic-Indic digits.
 async function roundByKeyboard(page) {
-  await openDrill(page);
-  save('drill.png', await settled(page));
+  save('drill.png', await openDrill(page));
   // Shift+Tab twice from the product's box reaches "Test Me"; Tab twice
   // brings the focus back, and Enter there brings the first problem.
   await press(page, 'Shift+Tab', 'Shift+Tab', 'Space', 'Tab', 'Tab', 'Enter');
@@ -92,7 +108,7 @@ async function roundByKeyboard(page) {
     // Table 1, in order: the product is the multiplier.
     const answer = wrong.has(multiplier) ? multiplier + 1 : multiplier;
     if (multiplier === 5)
-      await page.keyboard.sendCharacter('\u0665');
+      await typeKey(page, '\u0665'); // five in Arabic-Indic digits, as an Arabic keyboard types it
     else
       await page.keyboard.type(String(answer));
     await press(page, 'Enter');
@@ -109,9 +125,10 @@ async function roundByKeyboard(page) {
 }
 
 async function linkOpensInANewTab(page) {
-  // "About" is the third menu; in its box Tab goes to "System Info...", then the link.
-  await press(page, 'Alt', 'ArrowRight', 'ArrowRight', 'Enter');
-  await settled(page);
+  // In the About box (the third menu) Tab goes to "System Info...", then the link.
+  await page.reload();
+  await ready(page);
+  await clickMenu(page, 2);
   const opened = page.browser().waitForTarget((t) => /corvanel/.test(t.url()), {timeout: 10000});
   await press(page, 'Tab', 'Tab', 'Enter');
   const tab = await opened.catch(() => null);
@@ -119,8 +136,6 @@ async function linkOpensInANewTab(page) {
   if (tab)
     await (await tab.page())?.close();
   await page.bringToFront();
-  await press(page, 'Escape');
-  await settled(page);
 }
 
 async function storageRefused() {
@@ -154,10 +169,9 @@ async function inLanguage(language, rightToLeft) {
   save(`terms-${language}.png`, await ready(page));
   await acceptTerms(page);
   await settled(page);
-  await openDrill(page);
-  const drill = await settled(page);
+  const drill = await openDrill(page, rightToLeft);
   save(`drill-${language}.png`, drill);
-  const menu = inkCentre(drill.image, 0, 24);
+  const menu = inkCentre(drill.image, ...menuBand);
   check(`the menu bar under ${language} stands on the ${rightToLeft ? 'right' : 'left'}`,
         rightToLeft ? menu > 0.5 : menu < 0.5, `ink centre at ${menu.toFixed(2)} of the width`);
   await close();

@@ -50,6 +50,7 @@ EM_JS(void, js_prepare_sound, (const unsigned char* wav, int size), {
                 function() { sound.decoding = false; });
         }
     } catch (e) {
+        console.warn("Numbrook: no sound in this browser: " + e);
     }
 });
 
@@ -81,6 +82,15 @@ EM_JS(int, js_play_sound, (), {
     } catch (e) {
         return 0;
     }
+});
+
+EM_JS(int, js_languages, (char* buffer, int size), {
+    var names = (navigator.languages && navigator.languages.length ? navigator.languages
+                                                                   : [navigator.language || ""]).join(" ");
+    var length = lengthBytesUTF8(names);
+    if (length < size)
+        stringToUTF8(names, buffer, size);
+    return length;
 });
 
 EM_JS(void, js_open_in_new_tab, (const char* address), {
@@ -136,6 +146,26 @@ void prepareSound(const std::string& wavBytes)
 bool playSound()
 {
     return js_play_sound() != 0;
+}
+
+std::vector<std::string> languages()
+{
+    std::vector<char> buffer(static_cast<std::size_t>(js_languages(nullptr, 0)) + 1);
+    js_languages(buffer.data(), static_cast<int>(buffer.size()));
+    std::vector<std::string> names;
+    std::string name;
+    for (const char* c = buffer.data(); ; ++c) {
+        if (*c == ' ' || *c == '\0') {
+            if (!name.empty())
+                names.push_back(name);
+            name.clear();
+            if (*c == '\0')
+                break;
+        } else {
+            name.push_back(*c);
+        }
+    }
+    return names;
 }
 
 void openInNewTab(const std::string& address)

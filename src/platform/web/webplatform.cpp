@@ -112,6 +112,11 @@ std::unique_ptr<Platform> makeNativePlatform()
     return std::make_unique<WebPlatform>();
 }
 
+std::vector<std::string> preferredLanguages()
+{
+    return browser::languages();
+}
+
 std::string programFolder()
 {
     // Where the build puts the data files in the page's own file system.
