@@ -226,6 +226,8 @@ void TestTermsWindow::acceptingRecordsItAndOpensTheMainWindow()
     QVERIFY(agree->isHidden());
     QVERIFY(!fixture.platform.ended);
     QVERIFY(!QFile::exists(fixture.userDataDir() + QStringLiteral("/agree.dat")));
+    // Nothing of the user's own was written, so nothing is to be kept elsewhere.
+    QCOMPARE(fixture.platform.userDataWrites, 0);
 
     // The next run passes straight to the main window.
     ProgramFixture nextRun(fixture.readFile(QStringLiteral("agree.dat")));
@@ -332,6 +334,9 @@ void TestTermsWindow::readOnlyProgramFolderRecordsAcceptanceInTheUsersFolder()
     QFile userRecord(fixture.userDataDir() + QStringLiteral("/agree.dat"));
     QVERIFY(userRecord.open(QIODevice::ReadOnly));
     QCOMPARE(userRecord.readAll(), QByteArray("yes\r\n"));
+    // Where the user's folder lives in storage of its own (a browser's), the
+    // platform is told to keep it there.
+    QCOMPARE(fixture.platform.userDataWrites, 1);
 }
 
 void TestTermsWindow::usersRecordIsReadFirst()
