@@ -2,13 +2,8 @@
 # that scripts/build-qt-windows.sh builds once into its cache: that build's own
 # toolchain file, its prefix for the Windows libraries, and Debian's Qt for the
 # tools that run on this machine (moc, rcc, uic and the translation tools).
-execute_process(COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/../scripts/qt-windows-path.sh" --ready
-                OUTPUT_VARIABLE NUMBROOK_QT_WINDOWS OUTPUT_STRIP_TRAILING_WHITESPACE
-                RESULT_VARIABLE not_ready)
-if(not_ready)
-    message(FATAL_ERROR "Qt for Windows is not built yet, or not with the current options, in "
-                        "${NUMBROOK_QT_WINDOWS}: run bash scripts/build-qt-windows.sh (about an hour).")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/qt-cache.cmake)
+numbrook_qt_cache(windows "Qt for Windows" "about an hour" NUMBROOK_QT_WINDOWS)
 
 include("${NUMBROOK_QT_WINDOWS}/mingw64.cmake")
 list(APPEND CMAKE_FIND_ROOT_PATH "${NUMBROOK_QT_WINDOWS}")
