@@ -158,7 +158,9 @@ std::string FormatScoreNumber(double value)
         plain = QByteArray::number(magnitude, 'f', 0); // every digit of a whole number
     const QByteArray exponent = QByteArray::number(magnitude, 'e', QLocale::FloatingPointShortest);
     const QByteArray& digits = exponent.size() < plain.size() ? exponent : plain;
-    return (std::signbit(value) && value != 0.0 ? "-" : " ") + digits.toStdString();
+    std::string text(1, std::signbit(value) && value != 0.0 ? '-' : ' ');
+    text.append(digits.constData(), static_cast<std::size_t>(digits.size()));
+    return text;
 }
 
 } // namespace numbrook
