@@ -18,14 +18,25 @@ namespace {
 constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
 constexpr qint64 kMaxPixels = 4096LL * 4096LL;
 
+// The header's numbers, little-endian. The bytes are taken one by one, each
+// through the array's own bounds-checked access, before Qt puts them together.
+template <typename Number>
+Number readLittleEndian(const QByteArray& data, int offset)
+{
+    char bytes[sizeof(Number)];
+    for (std::size_t i = 0; i < sizeof(Number); ++i)
+        bytes[i] = data.at(offset + static_cast<int>(i));
+    return qFromLittleEndian<Number>(bytes);
+}
+
 std::uint32_t readLE32(const QByteArray& data, int offset)
 {
-    return qFromLittleEndian<std::uint32_t>(data.constData() + offset);
+    return readLittleEndian<std::uint32_t>(data, offset);
 }
 
 std::uint16_t readLE16(const QByteArray& data, int offset)
 {
-    return qFromLittleEndian<std::uint16_t>(data.constData() + offset);
+    return readLittleEndian<std::uint16_t>(data, offset);
 }
 
 // Qt decodes a truncated bitmap without complaint, so the header's promises
