@@ -1,7 +1,7 @@
 // Numbrook's page in a real browser, worked by keyboard as a child would:
 //   node web_drill.mjs PAGE_URL DATA_DIR SCREENSHOT_DIR
 // The terms accepted and kept over a reload (and asked again where storage
-// is refused), a test round by digits and Enter with its faces read from the
+// is refused; declined, the run ends), a test round by digits and Enter with its faces read from the
 // screen and its beeps counted, the link opening in a new tab, the end of
 // the run, the right-to-left layout under Arabic, and a plain message where
 // the browser lacks WebAssembly or WebGL. Prints a line per check.
@@ -138,6 +138,21 @@ async function linkOpensInANewTab(page) {
   await page.bringToFront();
 }
 
+// "I do not accept terms", then "Next >": the run ends with the plain page.
+async function decliningEndsTheRun() {
+  const {page, close} = await openBrowser('en-US');
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(String(error)));
+  await page.goto(url);
+  await ready(page);
+  await press(page, 'Tab', 'ArrowDown', 'Tab', 'Space');
+  const ended = await page.waitForFunction(() => /has ended/.test(document.body.innerText), {timeout: 10000})
+    .then(() => true, () => false);
+  check('declining the terms leaves the page that says the program has ended', ended);
+  check('no script error on declining', errors.length === 0, errors.join('; '));
+  await close();
+}
+
 async function storageRefused() {
   const {page, close} = await openBrowser('en-US', 'storage');
   const errors = [];
@@ -179,6 +194,7 @@ async function inLanguage(language, rightToLeft) {
 
 try {
   await termsKeptOverReload();
+  await decliningEndsTheRun();
   await storageRefused();
   await plainMessageWhere('webassembly', 'it has no WebAssembly');
   await plainMessageWhere('webgl', 'WebGL');
