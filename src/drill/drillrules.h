@@ -14,7 +14,6 @@ public:
 
     explicit DrillRules(Module1& state) : m_state(state) {}
 
-    const Module1& state() const { return m_state; }
     bool inTest() const { return m_state.TestMode == 1; }
     // A test round has had all its answers checked.
     bool roundOver() const { return inTest() && m_state.TestCount == kRoundLength; }
