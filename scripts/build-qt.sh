@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds Qt once for another platform, from Debian's own source package of
-# the Qt the Linux build uses, into a cache folder outside the repository.
-# Later runs find the finished cache and return at once.
+# the Qt its build uses, into a cache folder outside the repository: for
+# Windows the Qt of this machine's Debian, for WebAssembly Debian 13's, built
+# inside the Debian 13 root of scripts/web-root.sh. Later runs find the
+# finished cache and return at once.
 #
 #   bash scripts/build-qt.sh windows|wasm    # prints the cache folder at the end
 #
@@ -16,6 +18,9 @@ source "$top/scripts/qt-options.sh" "$kind"
 if prefix=$(bash "$top/scripts/qt-cache-path.sh" "$kind" --ready); then
     echo "$qt_label is ready in $prefix"
     exit 0
+fi
+if [ -n "$qt_build_root" ] && [ "${NUMBROOK_IN_WEB_ROOT:-}" != 1 ]; then
+    exec bash "$top/scripts/$qt_build_root" run bash "$top/scripts/build-qt.sh" "$kind"
 fi
 
 bash "$top/scripts/deps.sh" ninja-build cmake qt6-base-dev qt6-base-dev-tools \

@@ -5,10 +5,15 @@ qt_cache_name=qt6-wasm
 qt_cache_variable=NUMBROOK_QT_WASM
 qt_packages=(emscripten)
 qt_toolchain_name=emscripten.cmake
+# Qt 6.8 LTS, whose page gives the browser an input element on every device
+# (on-screen keyboards) and its controls for screen readers: Debian 13's,
+# built in the Debian 13 root with Debian 13's Emscripten.
+qt_build_root=web-root.sh
 
-# Debian's Emscripten and its toolchain file. Its system libraries come
+# Debian 13's Emscripten and its toolchain file. Its system libraries come
 # prebuilt in a frozen cache, so EM_CACHE is left alone.
-qt_toolchain='include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)'
+qt_toolchain='# Debian 13: Emscripten 3.1, Qt 6.8
+include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)'
 
 # Gui and Widgets, static and single-threaded, compiled for size, with
 # Debian's Qt for the tools that run on this machine. OpenGL stays on: the

@@ -66,6 +66,18 @@ def characters(qt_ts_dir, ts_files):
     return "".join(sorted(chars))
 
 
+def find(file):
+    """The font file where this Debian keeps it: Debian 13's Liberation 2
+    fonts sit in truetype/liberation, Debian 12's in truetype/liberation2."""
+    path = FONT_ROOT / file
+    if path.exists():
+        return path
+    found = sorted(FONT_ROOT.rglob(path.name))
+    if not found:
+        raise SystemExit(f"{path.name} is not installed under {FONT_ROOT}")
+    return found[0]
+
+
 def load(path, family):
     if family is None:
         return TTFont(path)
@@ -86,7 +98,7 @@ def main():
     options.notdef_outline = True
     options.drop_tables += ["FFTM"]  # a font tool's own timestamps
     for file, family, name in FONTS:
-        font = load(FONT_ROOT / file, family)
+        font = load(find(file), family)
         subsetter = subset.Subsetter(options)
         subsetter.populate(text=text)
         subsetter.subset(font)

@@ -1,3 +1,0 @@
-# Writes the program's page (cmake -DAPPNAME=... -DIN=page.html.in -DOUT=...
-# -P configure-page.cmake) in place of Qt's sample page, after each link.
-configure_file(${IN} ${OUT} @ONLY)
