@@ -35,15 +35,15 @@ else
     windows_note="Windows tests skipped: Qt for Windows is not built, or not with the current options, in $qt_windows (build it once with: bash scripts/build-qt-windows.sh)"
 fi
 
-# The page for web browsers, built in build-wasm (the preset "wasm") and
-# worked in Debian's Chromium. It needs Qt for WebAssembly, which
-# scripts/build-qt-wasm.sh builds once (about half an hour); this script never
-# builds it, and says so at the end when the browser tests are skipped.
+# The page for web browsers, built in build-wasm (the preset "wasm") inside
+# the Debian 13 build root, and worked in Debian's Chromium. It needs Qt for
+# WebAssembly, which scripts/build-qt-wasm.sh builds once (about 50 minutes);
+# this script never builds it, and says so at the end when the browser tests
+# are skipped.
 web_note=""
 if qt_wasm=$(bash "$top/scripts/qt-wasm-path.sh" --ready); then
-    bash "$top/scripts/deps.sh" emscripten python3-fonttools chromium
-    cmake --preset wasm
-    cmake --build --preset wasm -j"$jobs"
+    bash "$top/scripts/build-web.sh"
+    bash "$top/tests/web/page-after-configure.sh" "$top/build-wasm"
     bash "$top/tests/web/run-web-tests.sh" "$top/build-wasm"
 else
     web_note="Browser tests skipped: Qt for WebAssembly is not built, or not with the current options, in $qt_wasm (build it once with: bash scripts/build-qt-wasm.sh)"

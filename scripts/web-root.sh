@@ -42,7 +42,7 @@ in_root() {
         done
         shift
         cp -L /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
-        exec chroot "$root" env NUMBROOK_IN_WEB_ROOT=1 LANG=C.UTF-8 bash -c "cd \"\$1\" && shift && exec \"\$@\"" - "$PWD" "$@"
+        exec chroot "$root" env -u NODE_EXTRA_CA_CERTS NUMBROOK_IN_WEB_ROOT=1 LANG=C.UTF-8 bash -c "cd \"\$1\" && shift && exec \"\$@\"" - "$PWD" "$@"
     ' - "$root" "${binds[@]}" -- "$@"
 }
 

@@ -3,8 +3,11 @@
 // - from navigation to the first frame that shows the main window, for
 //   Numbrook (terms accepted) and for a bare Qt window built the same way;
 // - from a key (Enter in the product's box) to the frame with the face;
+// - the same start with the network cut, once the first visit has kept the
+//   page for use without it;
 // - the sizes of the .wasm and .js files, raw and gzip-compressed.
-// A frame is the first WebGL draw after the event, to the next animation frame.
+// A frame is the first draw into a window's canvas after the event (Qt 6.8
+// puts each window's picture into a 2D canvas), to the next animation frame.
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -15,7 +18,8 @@ const [buildDir, runsText = '11'] = process.argv.slice(2);
 const runs = Number(runsText);
 const median = (v) => [...v].sort((a, b) => a - b)[v.length >> 1];
 
-const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png'};
+const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
+               '.webmanifest': 'application/manifest+json'};
 function serve(root) {
   const server = http.createServer((request, response) => {
     const file = path.join(root, decodeURIComponent(new URL(request.url, 'http://x').pathname));
@@ -33,8 +37,10 @@ function serve(root) {
 function watchFrames(page) {
   return page.evaluateOnNewDocument(() => {
     window.numbrookDraws = [];
-    for (const kind of [WebGLRenderingContext, WebGL2RenderingContext])
-      for (const name of ['drawArrays', 'drawElements']) {
+    for (const [kind, names] of [[CanvasRenderingContext2D, ['putImageData', 'drawImage']],
+                                 [WebGLRenderingContext, ['drawArrays', 'drawElements']],
+                                 [WebGL2RenderingContext, ['drawArrays', 'drawElements']]])
+      for (const name of names) {
         const draw = kind.prototype[name];
         kind.prototype[name] = function (...args) {
           const now = performance.now();
@@ -84,6 +90,13 @@ async function main() {
     numbrook.push(await firstFrame(page, `${base}/web/numbrook.html`));
     floor.push(await firstFrame(page, `${base}/bench-web/bare_window.html`));
   }
+  // The first visits kept the page: the same start with the network cut.
+  await page.waitForFunction(async () => (await caches.keys()).length > 0, {timeout: 60000});
+  await page.setOfflineMode(true);
+  const offline = [];
+  for (let i = 0; i < runs; i++)
+    offline.push(await firstFrame(page, `${base}/web/numbrook.html`));
+  await page.setOfflineMode(false);
 
   // Key to face: the drill opened, then Enter after each typed answer.
   await page.goto(`${base}/web/numbrook.html`);
@@ -110,6 +123,7 @@ async function main() {
   console.log(`together with gzip -9: ${mb(Object.values(sizes).reduce((s, v) => s + v.gzip, 0))} MB`);
   console.log(`navigation to the painted main window (median of ${runs}): Numbrook ${median(numbrook).toFixed(0)} ms, ` +
               `bare Qt window ${median(floor).toFixed(0)} ms, ratio ${(median(numbrook) / median(floor)).toFixed(3)}`);
+  console.log(`navigation to the painted main window with the network cut (median of ${runs}): ${median(offline).toFixed(0)} ms`);
   console.log(`Enter to the painted face (median of ${runs}): ${median(keyToFace).toFixed(1)} ms`);
 }
 
