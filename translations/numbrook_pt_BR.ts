@@ -65,7 +65,7 @@
 <context>
     <name>FacePicture</name>
     <message>
-        <location filename="../src/drill/facepicture.cpp" line="+37"/>
+        <location filename="../src/drill/facepicture.cpp" line="+48"/>
         <location line="+4"/>
         <location line="+11"/>
         <source>the picture is cut short</source>
@@ -141,7 +141,13 @@
 <context>
     <name>WebPlatform</name>
     <message>
-        <location filename="../src/platform/web/webplatform.cpp" line="+91"/>
+        <location filename="../src/platform/web/webplatform.cpp" line="+86"/>
+        <source>Read %1 with a screen reader</source>
+        <extracomment>The first thing a screen reader meets on the web page: a button that makes the program&apos;s controls readable. %1 is the program&apos;s name.</extracomment>
+        <translation>Ler o %1 com um leitor de tela</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>%1 has ended. Reload the page to start it again.</source>
         <extracomment>Shown in the web browser, in the program&apos;s place, once it has ended (the menu&apos;s Exit, or the terms declined). %1 is the program&apos;s name.</extracomment>
         <translation>O %1 foi encerrado. Recarregue a página para começar de novo.</translation>
@@ -299,69 +305,69 @@
     </message>
     <message>
         <location line="+16"/>
-        <location line="+92"/>
+        <location line="+94"/>
         <source>Multiplicand</source>
         <extracomment>The first factor of the problem, the number of the chosen table. The caption stands left of that number, in the row above the times sign: the school word for a factor, or &quot;1st number&quot;.</extracomment>
         <translation>1º fator</translation>
     </message>
     <message>
-        <location line="-88"/>
-        <location line="+89"/>
+        <location line="-90"/>
+        <location line="+91"/>
         <source>Multiplier</source>
         <extracomment>The second factor of the problem. The caption stands just before the times sign and that number (&quot;Multiplier X 7&quot;): the school word for a factor, or &quot;2nd number&quot;.</extracomment>
         <translation>2º fator</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-86"/>
         <source>Product </source>
         <extracomment>Caption of the box the child types the product into. The help texts name this box.</extracomment>
         <translation>Produto</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+76"/>
+        <location line="+78"/>
         <source>Answer</source>
         <extracomment>Caption of the box that shows the correct product after a check (the child types into the Product box, not here): a word such as &quot;Solution&quot; or &quot;Correct answer&quot;.</extracomment>
         <translation>Solução</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-62"/>
         <source>Score:</source>
         <extracomment>Heading of the score, shown in test mode above four counts.</extracomment>
         <translation>Placar:</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+63"/>
+        <location line="+65"/>
         <location line="+255"/>
         <source>Right</source>
         <extracomment>Score caption before the number of right answers; also the name of a happy face.</extracomment>
         <translation>Certo</translation>
     </message>
     <message>
-        <location line="-315"/>
-        <location line="+61"/>
+        <location line="-317"/>
+        <location line="+63"/>
         <location line="+254"/>
         <source>Wrong</source>
         <extracomment>Score caption before the number of wrong answers; also the name of a sad face.</extracomment>
         <translation>Errado</translation>
     </message>
     <message>
-        <location line="-312"/>
-        <location line="+59"/>
+        <location line="-314"/>
+        <location line="+61"/>
         <source>Total</source>
         <extracomment>Score caption before the number of answers checked.</extracomment>
         <translation>Total</translation>
     </message>
     <message>
-        <location line="-55"/>
-        <location line="+56"/>
+        <location line="-57"/>
+        <location line="+58"/>
         <source>Percent</source>
         <extracomment>Score caption before the percentage of right answers (the number is shown without &quot;%&quot;): a noun, such as &quot;Percentage&quot;.</extracomment>
         <translation>Percentual</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-55"/>
         <source>Select Mode</source>
         <extracomment>Title of the choice of the order of the problems: &quot;Sequential&quot; or &quot;Random&quot;.</extracomment>
         <translation>Escolha a ordem</translation>
@@ -415,7 +421,7 @@
         <translation>Ao acaso</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Product</source>
         <extracomment>What a screen reader calls the box the child types the product into.</extracomment>
         <translation>Produto</translation>

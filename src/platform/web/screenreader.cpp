@@ -1,0 +1,233 @@
+#include "platform/web/screenreader.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <emscripten.h>
+
+namespace {
+
+// Qt keeps the page's windows, and its mirror of their controls, in a shadow
+// tree of its own.
+EM_JS(void, js_watch_enable_buttons, (const char* text), {
+    var label = UTF8ToString(text);
+    var host = document.getElementById('qt-shadow-container');
+    var qtRoot = host && host.shadowRoot;
+    if (!qtRoot)
+        return;
+    // Qt's enable button, one for each top-level window until one is
+    // pressed, is put first in the page with the user's words.
+    var adopt = function() {
+        qtRoot.querySelectorAll('button.hidden-visually-read-by-screen-reader').forEach(function(button) {
+            button.innerText = label;
+            document.body.insertBefore(button, document.body.firstChild);
+        });
+    };
+    new MutationObserver(adopt).observe(qtRoot, {childList: true, subtree: true});
+    adopt();
+});
+
+// Heard once: each text is an element of its own in the live region, so that
+// the same words twice in a row are said twice. The oldest go.
+EM_JS(void, js_speak, (const char* text), {
+    var region = document.getElementById('speech');
+    if (!region)
+        return;
+    var line = document.createElement('div');
+    line.textContent = UTF8ToString(text);
+    region.appendChild(line);
+    while (region.childNodes.length > 64)
+        region.removeChild(region.firstChild);
+});
+
+// What Qt's mirror leaves out: the accessible name of inputs (option
+// buttons, text boxes), whose content is no name, the typed text of a box,
+// the checked state of an option, and option groups of their own frame.
+EM_JS(void, js_complete_element, (const char* id, const char* name, const char* value, int checked,
+                                  const char* group), {
+    // The newest element of that id: a window opened again has new ones.
+    var host = document.getElementById('qt-shadow-container');
+    var found = host && host.shadowRoot ? host.shadowRoot.querySelectorAll('[id="' + CSS.escape(UTF8ToString(id)) + '"]') : [];
+    var element = found.length ? found[found.length - 1] : null;
+    if (!element || element.tagName !== 'INPUT')
+        return;
+    element.setAttribute('aria-label', UTF8ToString(name));
+    if (element.type === 'radio') {
+        element.checked = checked !== 0;
+        element.name = UTF8ToString(group);
+    } else if (element.type === 'checkbox') {
+        element.checked = checked !== 0;
+    } else {
+        element.value = UTF8ToString(value);
+    }
+});
+
+// The id under which Qt's mirror keeps a control's element: the object names
+// from the application down to the control, class names where one has none.
+QString elementId(QAccessibleInterface* accessible)
+{
+    QStringList names;
+    for (; accessible; accessible = accessible->parent()) {
+        if (QObject* object = accessible->object())
+            names.prepend(object->objectName().isEmpty() ? QString::fromUtf8(object->metaObject()->className())
+                                                         : object->objectName());
+        else
+            names.prepend(QString());
+    }
+    return names.join(u'.');
+}
+
+void speak(const QString& text)
+{
+    const QString words = text.simplified();
+    if (!words.isEmpty())
+        js_speak(words.toUtf8().constData());
+}
+
+void completeElement(QAccessibleInterface* accessible)
+{
+    const QAccessible::Role role = accessible->role();
+    if (role != QAccessible::RadioButton && role != QAccessible::CheckBox && role != QAccessible::EditableText)
+        return;
+    QAccessibleInterface* parent = accessible->parent();
+    js_complete_element(elementId(accessible).toUtf8().constData(),
+                        accessible->text(QAccessible::Name).toUtf8().constData(),
+                        accessible->text(QAccessible::Value).toUtf8().constData(),
+                        accessible->state().checked ? 1 : 0,
+                        (parent ? elementId(parent) : QString()).toUtf8().constData());
+}
+
+void completeTree(QAccessibleInterface* accessible)
+{
+    if (!accessible)
+        return;
+    completeElement(accessible);
+    for (int i = 0; i < accessible->childCount(); ++i)
+        completeTree(accessible->child(i));
+}
+
+void forwardToQt(QAccessibleEvent* event)
+{
+    if (QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration())
+        if (QPlatformAccessibility* accessibility = integration->accessibility())
+            accessibility->notifyAccessibilityUpdate(event);
+}
+
+bool onShow(QAccessibleInterface* accessible)
+{
+    return accessible->isValid() && !accessible->state().invisible;
+}
+
+// Qt makes a control's element in the page at the first event it sees of
+// the control, and names it by the control's object names at that moment. A
+// window being built has neither its names nor its place yet, so its
+// controls' events reach Qt once it shows: then each control on show gets
+// its element, named as it stays.
+void showTree(QAccessibleInterface* accessible)
+{
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        QAccessibleInterface* child = accessible->child(i);
+        if (!child || !onShow(child))
+            continue;
+        QAccessibleEvent shown(child, QAccessible::ObjectShow);
+        forwardToQt(&shown);
+        completeElement(child);
+        showTree(child);
+    }
+}
+
+// A window that hides takes its controls' elements out of the reader's view.
+void hideTree(QAccessibleInterface* accessible)
+{
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        QAccessibleInterface* child = accessible->child(i);
+        if (!child || !child->isValid())
+            continue;
+        QAccessibleEvent hidden(child, QAccessible::ObjectHide);
+        forwardToQt(&hidden);
+        hideTree(child);
+    }
+}
+
+void onAccessibilityUpdate(QAccessibleEvent* event)
+{
+    QAccessibleInterface* accessible = event->accessibleInterface();
+    if (!accessible || !accessible->isValid())
+        return;
+    // A notification is said as the program names it, in the order the
+    // program says things, even when the keys come faster than it shows.
+    if (event->type() == QAccessible::NameChanged && accessible->role() == QAccessible::Notification) {
+        speak(accessible->text(QAccessible::Name));
+        return;
+    }
+    if (event->type() == QAccessible::ObjectHide) {
+        forwardToQt(event);
+        hideTree(accessible);
+        return;
+    }
+    if (!onShow(accessible))
+        return;
+    forwardToQt(event);
+    switch (event->type()) {
+    case QAccessible::Focus:
+        // As a desktop reader says it: the control, then what it carries.
+        speak(QStringList{accessible->text(QAccessible::Name), accessible->text(QAccessible::Description)}
+                  .filter(QRegularExpression(QStringLiteral("\\S")))
+                  .join(QStringLiteral(". ")));
+        completeElement(accessible);
+        break;
+    case QAccessible::ObjectShow:
+        completeElement(accessible);
+        showTree(accessible);
+        break;
+    case QAccessible::NameChanged:
+    case QAccessible::StateChanged:
+    case QAccessible::ValueChanged:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+        completeElement(accessible);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+namespace numbrook::web {
+
+void startScreenReaderBridge(const QString& enableButtonText)
+{
+    QAccessible::installUpdateHandler(onAccessibilityUpdate);
+    js_watch_enable_buttons(enableButtonText.toUtf8().constData());
+    // Once the user turns Qt's mirror on, it is completed all at once, and
+    // the keys go to the program again, through Qt's text input element.
+    EM_ASM({
+        document.addEventListener('click', function(event) {
+            if (!event.target || !event.target.classList
+                || !event.target.classList.contains('hidden-visually-read-by-screen-reader'))
+                return;
+            setTimeout(function() {
+                _numbrook_complete_mirror();
+                var input = Array.prototype.find.call(document.body.children,
+                                                      function(element) { return element['data-qinputcontext'] !== undefined; });
+                if (input)
+                    input.focus();
+            }, 0);
+        }, true);
+    });
+}
+
+} // namespace numbrook::web
+
+extern "C" EMSCRIPTEN_KEEPALIVE void numbrook_complete_mirror()
+{
+    completeTree(QAccessible::queryAccessibleInterface(qApp));
+}

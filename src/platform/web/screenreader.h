@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// A screen reader in the browser hears the program as one on the desktop
+// does. Qt mirrors the controls as elements of the page once the reader's
+// user asks for it (its "Enable Screen Reader" button, which comes first in
+// the page, in the user's language); the bridge gives those elements the
+// names and states a reader needs, and says in the page's live region what a
+// desktop reader says as the focus lands on a control with a description (a
+// new problem, a check's result, the mode) and what the program announces
+// (a window's texts), once each and in the order the program says them.
+namespace numbrook::web {
+
+void startScreenReaderBridge(const QString& enableButtonText);
+
+} // namespace numbrook::web
