@@ -140,6 +140,8 @@ void frmMultiply::buildDesign()
     // stand in the order they were typed.
     txtDiff->setLayoutDirection(Qt::LeftToRight);
     txtAnswer->setLayoutDirection(Qt::LeftToRight);
+    // The product is a number: an on-screen keyboard opens as a number pad.
+    txtDiff->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
 
     // What a screen reader says for controls that show a bare value.
     //: What a screen reader calls the box the child types the product into.

@@ -76,7 +76,13 @@ void frmAgree::formLoad()
     Text1->setPlainText(m_store.readTerms());
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     screen()->availableGeometry()));
-    show();
+    // Shown at its own size and place, framed: show() would let a system
+    // whose windows fill the screen by default (a browser page) stretch the
+    // terms over the whole page.
+    setVisible(true);
+    // The terms have the focus from the start, on a system that activates
+    // the window before its controls show (a browser page) as on the desktop.
+    Text1->setFocus();
 }
 
 void frmAgree::Command1_Click()

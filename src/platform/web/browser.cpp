@@ -117,6 +117,51 @@ EM_JS(void, js_show_end_page, (const char* heading, const char* text), {
     document.title = UTF8ToString(heading);
 });
 
+// Qt's text input element, which the browser focuses while a text box has
+// the focus, so that an on-screen keyboard opens for it.
+EM_JS(void, js_set_keyboard, (int numbers), {
+    var input = Array.prototype.find.call(document.body.children,
+                                          function(element) { return element['data-qinputcontext'] !== undefined; });
+    if (!input)
+        return;
+    input.setAttribute('inputmode', numbers ? 'numeric' : 'text');
+    input.setAttribute('enterkeyhint', 'enter');
+    input.setAttribute('autocomplete', 'off');
+    input.setAttribute('autocorrect', 'off');
+    input.setAttribute('autocapitalize', 'off');
+    input.setAttribute('spellcheck', 'false');
+});
+
+// Reports the page's size at once and at every change: the window's width
+// and height, the height of the part in sight (less an on-screen keyboard
+// laid over the page), and how far the browser has scrolled that part down.
+EM_JS(void, js_watch_page_size, (), {
+    var report = function() {
+        var view = window.visualViewport;
+        _numbrook_page_resized(window.innerWidth, window.innerHeight,
+                               view ? Math.round(view.height) : window.innerHeight,
+                               view ? Math.round(view.offsetTop) : 0);
+    };
+    window.addEventListener('resize', report);
+    if (window.visualViewport) {
+        window.visualViewport.addEventListener('resize', report);
+        window.visualViewport.addEventListener('scroll', report);
+    }
+    report();
+});
+
+EM_JS(int, js_has_touch_screen, (), {
+    return navigator.maxTouchPoints > 0 ? 1 : 0;
+});
+
+EM_JS(void, js_place_screen, (int height, int shift), {
+    var screen = document.getElementById('screen');
+    if (!screen)
+        return;
+    screen.style.height = height + 'px';
+    screen.style.transform = shift > 0 ? 'translateY(' + (-shift) + 'px)' : 'none';
+});
+
 } // namespace
 
 namespace numbrook::browser {
@@ -171,6 +216,26 @@ std::vector<std::string> languages()
 void openInNewTab(const std::string& address)
 {
     js_open_in_new_tab(address.c_str());
+}
+
+void setKeyboardForNumbers(bool numbers)
+{
+    js_set_keyboard(numbers ? 1 : 0);
+}
+
+void watchPageSize()
+{
+    js_watch_page_size();
+}
+
+bool hasTouchScreen()
+{
+    return js_has_touch_screen() != 0;
+}
+
+void placeScreen(int height, int shift)
+{
+    js_place_screen(height, shift);
 }
 
 void showEndPage(const std::string& heading, const std::string& text)

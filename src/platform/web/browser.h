@@ -25,6 +25,18 @@ std::vector<std::string> languages();
 // Opens the address in a new tab, apart from this page.
 void openInNewTab(const std::string& address);
 
+// The kind of on-screen keyboard a tap in a text box opens: a number pad
+// (where the browser offers one) or letters.
+void setKeyboardForNumbers(bool numbers);
+
+// Has numbrook_page_resized(width, height, visibleHeight, scrolledDown)
+// called now and whenever the page's size or the part of it in sight
+// changes (an on-screen keyboard laid over the page, a turned tablet).
+void watchPageSize();
+bool hasTouchScreen();
+// Keeps the program's screen this tall, slid up by this much.
+void placeScreen(int height, int shift);
+
 // Puts a plain page with these lines in place of the program.
 void showEndPage(const std::string& heading, const std::string& text);
 

@@ -3,6 +3,7 @@
 #include "platform/identity.h"
 #include "platform/native.h"
 #include "platform/web/browser.h"
+#include "platform/web/screenreader.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +14,10 @@
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
 
 #include <emscripten.h>
 #include <sys/stat.h>
@@ -61,6 +66,48 @@ void restoreUserFolder(const QString& folder)
     }
 }
 
+// An on-screen keyboard that fits the box with the focus: a number pad for
+// a box that takes a number.
+void fitKeyboard(QObject* focus)
+{
+    const auto* box = qobject_cast<QWidget*>(focus);
+    constexpr Qt::InputMethodHints numbers = Qt::ImhDigitsOnly | Qt::ImhFormattedNumbersOnly;
+    browser::setKeyboardForNumbers(box && (box->inputMethodHints() & numbers));
+}
+
+// The page's size as the browser reports it, and the top of the last text box
+// that took the focus, on the program's screen.
+struct PageSize {
+    int width = 0;
+    int fullHeight = 0;
+    int visibleHeight = 0;
+    int scrolledDown = 0;
+    int boxTop = 0;
+} page;
+
+// While an on-screen keyboard covers the lower part of a touch screen, the
+// program keeps its size and slides up so that the box being typed into
+// stands in the upper third of what is in sight, with the buttons below it
+// that take its answer.
+void keepTypingInSight()
+{
+    int shift = 0;
+    const int covered = page.fullHeight - page.visibleHeight;
+    if (covered > 0)
+        shift = std::clamp(page.boxTop - page.visibleHeight / 3, 0, covered) - page.scrolledDown;
+    browser::placeScreen(page.fullHeight, std::max(shift, 0));
+}
+
+void noteTextBox(QObject* focus)
+{
+    const auto* box = qobject_cast<QWidget*>(focus);
+    if (box && box->testAttribute(Qt::WA_InputMethodEnabled)) {
+        // On the screen, which moves in the page as the page slides.
+        page.boxTop = box->mapToGlobal(QPoint(0, 0)).y() - box->screen()->geometry().y();
+        keepTypingInSight();
+    }
+}
+
 } // namespace
 
 WebPlatform::WebPlatform()
@@ -69,6 +116,13 @@ WebPlatform::WebPlatform()
     addFonts();
     makeReadOnly(QString::fromStdString(programFolder()));
     restoreUserFolder(m_userFolder);
+    QObject::connect(qApp, &QGuiApplication::focusObjectChanged, qApp, fitKeyboard);
+    QObject::connect(qApp, &QGuiApplication::focusObjectChanged, qApp, noteTextBox);
+    browser::watchPageSize();
+    //: The first thing a screen reader meets on the web page: a button that makes the
+    //: program's controls readable. %1 is the program's name.
+    web::startScreenReaderBridge(QCoreApplication::translate("WebPlatform", "Read %1 with a screen reader")
+                                     .arg(QString::fromLatin1(kProgramName)));
 }
 
 void WebPlatform::showMessage(const std::string& title, const std::string& text)
@@ -124,3 +178,17 @@ std::string programFolder()
 }
 
 } // namespace numbrook
+
+extern "C" EMSCRIPTEN_KEEPALIVE void numbrook_page_resized(int width, int height, int visibleHeight, int scrolledDown)
+{
+    using numbrook::page;
+    // An on-screen keyboard takes height and leaves the width: the page keeps
+    // its full height under it. Any other change is the page's new size.
+    const bool keyboard = numbrook::browser::hasTouchScreen() && width == page.width && height < page.fullHeight;
+    if (!keyboard)
+        page.fullHeight = height;
+    page.width = width;
+    page.visibleHeight = std::min(visibleHeight, height);
+    page.scrolledDown = scrolledDown;
+    numbrook::keepTypingInSight();
+}
