@@ -11,7 +11,8 @@ export const viewport = {width: 1280, height: 800};
 
 // lacking: what the browser should seem to lack: 'storage' (a private
 // window that refuses it), 'webassembly' or 'webgl'.
-export async function openBrowser(language, lacking = null) {
+// extraArgs: more of Chromium's switches.
+export async function openBrowser(language, lacking = null, extraArgs = []) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'numbrook-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: process.env.NUMBROOK_CHROMIUM || '/usr/bin/chromium',
@@ -20,7 +21,7 @@ export async function openBrowser(language, lacking = null) {
     defaultViewport: viewport,
     args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
            `--lang=${language}`, `--accept-lang=${language}`, `--window-size=${viewport.width},${viewport.height}`,
-           '--force-device-scale-factor=1', '--autoplay-policy=no-user-gesture-required'],
+           '--force-device-scale-factor=1', '--autoplay-policy=no-user-gesture-required', ...extraArgs],
     env: {...process.env, LANGUAGE: language},
   });
   const page = (await browser.pages())[0] || await browser.newPage();
@@ -54,12 +55,15 @@ export async function openBrowser(language, lacking = null) {
   return {browser, page, close};
 }
 
-// The page once Qt shows its canvas and the picture on it has stopped
-// changing, as a decoded screenshot.
+// The page once Qt shows its screen with a window on it and the picture has
+// stopped changing, as a decoded screenshot. Qt keeps its windows in a
+// shadow tree of its own.
 export async function ready(page, timeout = 60000) {
-  await page.waitForFunction(
-    () => document.getElementById('qtcanvas') && getComputedStyle(document.getElementById('qtcanvas')).display === 'block',
-    {timeout});
+  await page.waitForFunction(() => {
+    const screen = document.getElementById('screen');
+    const qtRoot = document.getElementById('qt-shadow-container')?.shadowRoot;
+    return screen && getComputedStyle(screen).display === 'block' && qtRoot?.querySelector('canvas');
+  }, {timeout});
   return settled(page);
 }
 

@@ -21,4 +21,4 @@ for _ in $(seq 50); do
     python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/numbrook.html')" 2>/dev/null && break
     sleep 0.2
 done
-node "$here/web_drill.mjs" "http://127.0.0.1:$port/numbrook.html" "$top/data" "$shots"
+node "$here/web_drill.mjs" "http://127.0.0.1:$port/numbrook.html" "$top/data" "$shots" "$build/web"

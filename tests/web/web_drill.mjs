@@ -9,8 +9,9 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {clickMenu, menuBand, openBrowser, ready, settled} from './browser.mjs';
 import {difference, findPicture, inkCentre, readBmp} from './screen.mjs';
+import {offline, roundAnswers, screenReaderRound, touchRounds} from './school.mjs';
 
-const [url, dataDir, shots] = process.argv.slice(2);
+const [url, dataDir, shots, webDir] = process.argv.slice(2);
 fs.mkdirSync(shots, {recursive: true});
 const happy = readBmp(path.join(dataDir, 'gsmile.bmp'));
 const sad = readBmp(path.join(dataDir, 'bsmile.bmp'));
@@ -192,7 +193,51 @@ async function inLanguage(language, rightToLeft) {
   await close();
 }
 
+// A number in the digits of Latin script or of Arabic script (٠ to ٩), as
+// a pattern.
+const number = (n) => `(?:${n}|${String(n).replace(/[0-9]/g, (d) => String.fromCharCode(0x660 + Number(d)))})`;
+const isolated = (pattern) => `[\u2066-\u2069\u200e\u200f]*${pattern}[\u2066-\u2069\u200e\u200f]*`;
+// What the drill's focus brings the reader: the control's name, then the
+// problem or the check's result it carries.
+const screenReaderWords = {
+  en: {
+    enable: 'Read Numbrook with a screen reader', accept: 'I accept terms of the  License.', help: 'Help',
+    checkAnswer: 'Check Answer', nextProblem: 'Next Problem', random: 'Random', product: 'Product',
+    mode: /Test mode/, problem: /^(Product\. )?1 times \d+$/, result: /^Next Problem\. /,
+    problemOf: (n) => new RegExp(`^(Product\\. )?1 times ${n}$`),
+    resultOf: (n) => new RegExp(`^Next Problem\\. (Right|Wrong): 1 times ${n} is ${n}\\.`),
+  },
+  ar: {
+    enable: 'قراءة Numbrook بقارئ الشاشة', accept: 'أوافق على شروط الترخيص.', help: 'مساعدة',
+    checkAnswer: 'تحقق من الإجابة', nextProblem: 'السؤال التالي', random: 'عشوائي', product: 'الناتج',
+    mode: /وضع الاختبار/, problem: /^(الناتج\. )?\S+ ضرب \S+$/, result: /^السؤال التالي\. /,
+    problemOf: (n) => new RegExp(`^(الناتج\\. )?${isolated(number(1))} ضرب ${isolated(number(n))}$`),
+    resultOf: (n) => new RegExp(`^السؤال التالي\\. (صح|خطأ): ${isolated(number(1))} ضرب ${isolated(number(n))} يساوي ${isolated(number(n))}`),
+  },
+};
+
+// A test round by digits and Enter, from the main window, for a page opened
+// afresh: the terms accepted on the way where they are asked.
+async function roundFromTheStart(page, where) {
+  await acceptTerms(page).catch(() => null);
+  await settled(page);
+  await openDrill(page);
+  await press(page, 'Shift+Tab', 'Shift+Tab', 'Space', 'Tab', 'Tab', 'Enter');
+  for (let i = 0; i < 12; i++) {
+    await page.keyboard.type(String(roundAnswers[i]));
+    await press(page, 'Enter');
+    if (i < 11)
+      await press(page, 'Enter');
+  }
+  const faces = facesOnShow((await settled(page)).image);
+  check(`a whole test round ${where}`, faces.strip === 'RRWRRRWRRRRR', `strip ${faces.strip}`);
+}
+
 try {
+  await touchRounds(url, check, save, facesOnShow);
+  await screenReaderRound(url, check, 'en', screenReaderWords.en);
+  await screenReaderRound(url, check, 'ar', screenReaderWords.ar);
+  await offline(webDir, check, roundFromTheStart);
   await termsKeptOverReload();
   await decliningEndsTheRun();
   await storageRefused();

@@ -1,0 +1,213 @@
+// Numbrook's page as a school's devices and children meet it: a whole test
+// round by taps and an on-screen keyboard on each device; the same round as
+// a screen reader hears it through the page's accessibility tree and live
+// region; and the page kept for use without the network, then replaced by a
+// newly published build.
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import crypto from 'node:crypto';
+import {openBrowser, ready, settled} from './browser.mjs';
+import {commit, controlCentre, devices, emulate, enterKey, spoken, tap, turnOnMirror} from './devices.mjs';
+
+// Table 1 in order: the product is the multiplier. Wrong at 3 and 7.
+export const roundAnswers = Array.from({length: 12}, (_, i) => (i === 2 || i === 6 ? i + 2 : i + 1));
+
+// The terms accepted by taps, then the drill opened from the main menu.
+async function tapToTheDrill(page) {
+  await tap(page, 'Option1');
+  await tap(page, 'Command1');
+  await settled(page);
+  await tap(page, 'mnuStart');
+  await settled(page);
+}
+
+export async function touchRounds(url, check, save, facesOnShow) {
+  for (const device of devices) {
+    const {page, close} = await openBrowser('en-US');
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(String(error)));
+    const cdp = await emulate(page, device);
+    await page.goto(url);
+    await ready(page);
+    await turnOnMirror(page);
+    await tapToTheDrill(page);
+    await tap(page, 'Command1'); // Test Me
+    await tap(page, 'cmdNext');
+    const viewport = page.viewport();
+    let keyboardKind = '';
+    for (let i = 0; i < 12; i++) {
+      await tap(page, 'txtDiff');
+      keyboardKind = await page.evaluate(() => document.activeElement?.getAttribute('inputmode'));
+      // The fifth answer in Arabic-Indic digits, as an Arabic keyboard commits it.
+      await commit(cdp, i === 4 ? '\u0665' : String(roundAnswers[i]));
+      if (i % 2 === 0)
+        await tap(page, 'cmdCheck');
+      else
+        await enterKey(cdp); // the keyboard's own Enter
+      if (i < 11)
+        await tap(page, 'cmdNext');
+    }
+    const round = await settled(page);
+    save(`round-${device.name.replace(/ /g, '-')}.png`, round);
+    const faces = facesOnShow(round.image);
+    check(`${device.name}: a test round by taps and an on-screen keyboard, wrong at 3 and 7`,
+          faces.strip === 'RRWRRRWRRRRR', `strip ${faces.strip}`);
+    check(`${device.name}: a tap in the product's box asks for a number pad`, keyboardKind === 'numeric', String(keyboardKind));
+
+    // With the lower 40 % of the screen under an on-screen keyboard, the
+    // problem, the box and both buttons stay above it.
+    await page.setViewport({...viewport, height: Math.round(viewport.height * 0.6), hasTouch: true});
+    await settled(page);
+    await tap(page, 'txtDiff');
+    const inSight = [];
+    for (const name of ['Label1', 'Label2', 'txtDiff', 'cmdCheck', 'cmdNext'])
+      inSight.push([name, await controlCentre(page, name)]);
+    const hidden = inSight.filter(([, at]) => !at || at.top < 0 || at.bottom > viewport.height * 0.6).map(([n]) => n);
+    save(`keyboard-${device.name.replace(/ /g, '-')}.png`, await settled(page));
+    check(`${device.name}: with the on-screen keyboard up, the problem, the box and the buttons stay in sight`,
+          hidden.length === 0, `hidden: ${hidden.join(', ')}`);
+    check(`${device.name}: no script error`, errors.length === 0, errors.join('; '));
+    await close();
+  }
+}
+
+// The accessibility tree as Chromium gives it to a screen reader: each
+// node's role and name.
+async function accessibilityTree(page) {
+  const cdp = await page.createCDPSession();
+  const {nodes} = await cdp.send('Accessibility.getFullAXTree');
+  await cdp.detach();
+  return nodes.filter((n) => !n.ignored).map((n) => ({role: n.role?.value, name: n.name?.value || ''}));
+}
+
+// Chromium gives names with runs of blanks made one.
+const has = (tree, role, name) => tree.some((n) => n.role === role && n.name === name.replace(/\s+/g, ' '));
+
+// A whole test round by keyboard, as a blind child works it, heard through
+// the page's live region; and every control named in the tree.
+export async function screenReaderRound(url, check, language, words) {
+  const {page, close} = await openBrowser(language === 'en' ? 'en-US' : language, null, ['--force-renderer-accessibility']);
+  await page.goto(url);
+  await ready(page);
+  const first = await accessibilityTree(page);
+  const firstFocusable = first.find((n) => ['button', 'link', 'textbox', 'menuitem', 'radio'].includes(n.role));
+  check(`${language}: the first thing a screen reader meets turns on its view, in the language`,
+        firstFocusable?.role === 'button' && firstFocusable.name === words.enable, JSON.stringify(firstFocusable));
+  await turnOnMirror(page);
+  const terms = await accessibilityTree(page);
+  check(`${language}: the terms' option buttons are named`, has(terms, 'radio', words.accept), '');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Space');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Space');
+  await settled(page);
+  await tap(page, 'mnuStart');
+  await settled(page);
+  const drill = await accessibilityTree(page);
+  for (const [role, name] of [['menuitem', words.help], ['button', words.checkAnswer], ['button', words.nextProblem],
+                              ['radio', words.random], ['textbox', words.product]])
+    check(`${language}: the drill's ${role} "${name}" is in the accessibility tree`, has(drill, role, name),
+          drill.filter((n) => n.role === role).map((n) => n.name).join(' | '));
+
+  const before = (await spoken(page)).length;
+  // Test Me, then the round at a practised pace: digits and Enter twice.
+  await tap(page, 'Command1');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Enter');
+  for (let i = 0; i < 12; i++) {
+    await page.keyboard.type(String(roundAnswers[i]));
+    await page.keyboard.press('Enter');
+    if (i < 11)
+      await page.keyboard.press('Enter');
+  }
+  await settled(page);
+  const heard = (await spoken(page)).slice(before);
+  const problems = heard.filter((t) => words.problem.test(t));
+  const results = heard.filter((t) => words.result.test(t));
+  check(`${language}: the live region says the mode`, heard.some((t) => words.mode.test(t)), heard.join(' / '));
+  check(`${language}: the live region says each of the twelve problems once, in order`,
+        problems.length === 12 && problems.every((t, i) => words.problemOf(i + 1).test(t)), problems.join(' / '));
+  check(`${language}: the live region says each of the twelve results once, in order`,
+        results.length === 12 && results.every((t, i) => words.resultOf(i + 1).test(t)), results.join(' / '));
+  await close();
+}
+
+// Serves a copy of the page's folder, which the test can publish anew.
+function servedCopy(webDir) {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'numbrook-site-'));
+  fs.cpSync(webDir, root, {recursive: true});
+  const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
+                 '.webmanifest': 'application/manifest+json'};
+  const server = http.createServer((request, response) => {
+    const file = path.join(root, decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({root, server})));
+}
+
+// A new build published: the page changed, and the worker that names it.
+function publishAgain(root) {
+  const page = path.join(root, 'numbrook.html');
+  fs.appendFileSync(page, '<!-- published again -->\n');
+  const digest = crypto.createHash('sha256').update(fs.readFileSync(page)).digest('hex');
+  const worker = path.join(root, 'service-worker.js');
+  fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8')
+    .replace(/'numbrook\.html': '[0-9a-f]+'/, `'numbrook.html': '${digest}'`)
+    .replace(/const cacheName = 'numbrook-[0-9a-f]+'/, "const cacheName = 'numbrook-republished'"));
+}
+
+export async function offline(webDir, check, playRound) {
+  const {root, server} = await servedCopy(webDir);
+  const url = `http://127.0.0.1:${server.address().port}/numbrook.html`;
+  const {page, close} = await openBrowser('en-US');
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(String(error)));
+  await page.goto(url);
+  await ready(page);
+  const kept = await page.waitForFunction(async () => {
+    const names = await caches.keys();
+    return navigator.serviceWorker.controller && names.length === 1 && (await (await caches.open(names[0])).keys()).length >= 8;
+  }, {timeout: 60000, polling: 500}).then(() => true, () => false);
+  check('the first visit keeps the page for use without the network', kept);
+
+  const cdp = await page.createCDPSession();
+  const {installabilityErrors: installability} = await cdp.send('Page.getInstallabilityErrors');
+  check('Chromium finds the page installable as an app', installability.length === 0, JSON.stringify(installability));
+
+  await page.setOfflineMode(true);
+  await page.reload();
+  await ready(page);
+  await playRound(page, 'offline');
+  await page.setOfflineMode(false);
+
+  publishAgain(root);
+  await page.reload();
+  const fresh = await page.waitForFunction(
+    () => new XMLSerializer().serializeToString(document).includes('published again'), {timeout: 60000}).then(() => true, () => false);
+  await ready(page).catch(() => null);
+  const names = await page.evaluate(() => caches.keys());
+  check('the next visit after a new build is published runs the new build', fresh);
+  check('the old build\'s kept files are removed', names.length === 1 && names[0] === 'numbrook-republished', names.join(', '));
+
+  // A kept file damaged on the device: the page fetches it again.
+  await page.evaluate(async () => {
+    const cache = await caches.open((await caches.keys())[0]);
+    await cache.put('numbrook.js', new Response('/* damaged */', {headers: {'Content-Type': 'text/javascript'}}));
+  });
+  await page.goto('about:blank');
+  await page.goto(url);
+  const recovered = await ready(page).then(() => true, () => false);
+  check('a damaged kept file is fetched again, and the page starts', recovered);
+  check('no script error while offline or updating', errors.length === 0, errors.join('; '));
+  await close();
+  server.close();
+  fs.rmSync(root, {recursive: true, force: true});
+}
