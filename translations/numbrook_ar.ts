@@ -145,7 +145,7 @@
 <context>
     <name>WebPlatform</name>
     <message>
-        <location filename="../src/platform/web/webplatform.cpp" line="+86"/>
+        <location filename="../src/platform/web/webplatform.cpp" line="+124"/>
         <source>Read %1 with a screen reader</source>
         <extracomment>The first thing a screen reader meets on the web page: a button that makes the program&apos;s controls readable. %1 is the program&apos;s name.</extracomment>
         <translation>قراءة %1 بقارئ الشاشة</translation>

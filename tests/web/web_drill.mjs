@@ -44,6 +44,17 @@ async function typeKey(page, character) {
   await cdp.detach();
 }
 
+// Digits from the numeric keypad, with Num Lock on, as a keypad sends them.
+async function typeOnKeypad(page, digits) {
+  const cdp = await page.createCDPSession();
+  for (const digit of digits) {
+    const key = {key: digit, code: `Numpad${digit}`, location: 3, isKeypad: true, windowsVirtualKeyCode: 96 + Number(digit)};
+    await cdp.send('Input.dispatchKeyEvent', {type: 'keyDown', ...key, text: digit, unmodifiedText: digit});
+    await cdp.send('Input.dispatchKeyEvent', {type: 'keyUp', ...key});
+  }
+  await cdp.detach();
+}
+
 // The faces on show, top row first, as "R" (happy) and "W" (sad): the strip
 // of a test round, then the big face of the last check, which stands right
 // of the strip (left of it under a right-to-left language).
@@ -97,7 +108,8 @@ async function termsKeptOverReload() {
 }
 
 // A test round at a practised child's pace: each key as soon as the last is
-// sent, two answers wrong, one typed in Arabic-Indic digits.
+// sent, two answers wrong, one typed in Arabic-Indic digits and the last
+// three on the numeric keypad.
 async function roundByKeyboard(page) {
   save('drill.png', await openDrill(page));
   // Shift+Tab twice from the product's box reaches "Test Me"; Tab twice
@@ -110,6 +122,8 @@ async function roundByKeyboard(page) {
     const answer = wrong.has(multiplier) ? multiplier + 1 : multiplier;
     if (multiplier === 5)
       await typeKey(page, '\u0665'); // five in Arabic-Indic digits, as an Arabic keyboard types it
+    else if (multiplier >= 10)
+      await typeOnKeypad(page, String(answer));
     else
       await page.keyboard.type(String(answer));
     await press(page, 'Enter');
