@@ -80,9 +80,10 @@ void frmAgree::formLoad()
     // whose windows fill the screen by default (a browser page) stretch the
     // terms over the whole page.
     setVisible(true);
-    // The terms have the focus from the start, on a system that activates
-    // the window before its controls show (a browser page) as on the desktop.
-    Text1->setFocus();
+    // The terms have the focus from the start. A system that activates the
+    // window before its controls show (a browser page) gives it elsewhere.
+    if (focusWidget() != Text1)
+        Text1->setFocus();
 }
 
 void frmAgree::Command1_Click()
