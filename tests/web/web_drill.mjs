@@ -199,6 +199,15 @@ async function inLanguage(language, rightToLeft) {
   save(`terms-${language}.png`, await ready(page));
   await acceptTerms(page);
   await settled(page);
+  // Alt, then the second menu ("Start") and Enter, as on the desktop: the
+  // drill opens with the focus in the product's box, whose problem is heard.
+  const said = () => page.evaluate(() => [...document.getElementById('speech').childNodes].map((n) => n.textContent));
+  const before = (await said()).length;
+  await press(page, 'Alt', rightToLeft ? 'ArrowLeft' : 'ArrowRight', 'Enter');
+  await settled(page);
+  const heard = (await said()).slice(before);
+  check(`under ${language} Alt opens the menus: Start by the keyboard opens the drill`,
+        heard.some((t) => /\d\s*$/.test(t)), heard.join(' / '));
   const drill = await openDrill(page, rightToLeft);
   save(`drill-${language}.png`, drill);
   const menu = inkCentre(drill.image, ...menuBand);

@@ -12,6 +12,7 @@
 #include <QFontDatabase>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QScreen>
@@ -108,6 +109,48 @@ void noteTextBox(QObject* focus)
     }
 }
 
+// Qt reads a modifier key's own event as the desktop systems report it: the
+// state before the key, which Qt turns around (an Alt press then carries
+// Alt). A browser reports the state after the key, so Qt's page turns it
+// the wrong way: Alt pressed comes without Alt, and the menu bar, which opens
+// on Alt pressed and released alone, never sees it. The state is set as the
+// desktop systems give it before any widget sees the key.
+class ModifierKeys final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const Qt::KeyboardModifiers own = modifierOf(key->key());
+            const Qt::KeyboardModifiers before = key->QInputEvent::modifiers();
+            if (own != Qt::NoModifier)
+                key->setModifiers(type == QEvent::KeyRelease ? before | own : before & ~own);
+        }
+        return QObject::eventFilter(receiver, event);
+    }
+
+private:
+    static Qt::KeyboardModifiers modifierOf(int key)
+    {
+        switch (key) {
+        case Qt::Key_Alt:
+            return Qt::AltModifier;
+        case Qt::Key_Shift:
+            return Qt::ShiftModifier;
+        case Qt::Key_Control:
+            return Qt::ControlModifier;
+        case Qt::Key_Meta:
+            return Qt::MetaModifier;
+        default:
+            return Qt::NoModifier;
+        }
+    }
+};
+
 } // namespace
 
 WebPlatform::WebPlatform()
@@ -119,6 +162,7 @@ WebPlatform::WebPlatform()
     QObject::connect(qApp, &QGuiApplication::focusObjectChanged, qApp, fitKeyboard);
     QObject::connect(qApp, &QGuiApplication::focusObjectChanged, qApp, noteTextBox);
     browser::watchPageSize();
+    qApp->installEventFilter(new ModifierKeys(qApp));
     //: The first thing a screen reader meets on the web page: a button that makes the
     //: program's controls readable. %1 is the program's name.
     web::startScreenReaderBridge(QCoreApplication::translate("WebPlatform", "Read %1 with a screen reader")
