@@ -9,29 +9,13 @@
 // A frame is the first draw into a window's canvas after the event (Qt 6.8
 // puts each window's picture into a 2D canvas), to the next animation frame.
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import {clickMenu, openBrowser, ready, settled} from '../../tests/web/browser.mjs';
+import {clickMenu, openBrowser, ready, serveFolder, settled} from '../../tests/web/browser.mjs';
 
 const [buildDir, runsText = '11'] = process.argv.slice(2);
 const runs = Number(runsText);
 const median = (v) => [...v].sort((a, b) => a - b)[v.length >> 1];
-
-const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
-               '.webmanifest': 'application/manifest+json'};
-function serve(root) {
-  const server = http.createServer((request, response) => {
-    const file = path.join(root, decodeURIComponent(new URL(request.url, 'http://x').pathname));
-    if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 // Records, in the page, when each WebGL draw happens and when each frame is shown.
 function watchFrames(page) {
@@ -72,7 +56,7 @@ async function main() {
     const bytes = fs.readFileSync(path.join(web, file));
     sizes[file] = {raw: bytes.length, gzip: zlib.gzipSync(bytes, {level: 9}).length};
   }
-  const server = await serve(path.resolve(buildDir));
+  const server = await serveFolder(path.resolve(buildDir));
   const base = `http://127.0.0.1:${server.address().port}`;
   const {page, close} = await openBrowser('en-US');
   await watchFrames(page);

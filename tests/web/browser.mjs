@@ -2,6 +2,7 @@
 // per session, WebGL through SwiftShader, and what the page asks of the
 // browser observed from inside it (each sound started through Web Audio).
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -55,6 +56,23 @@ export async function openBrowser(language, lacking = null, extraArgs = []) {
   return {browser, page, close};
 }
 
+// Serves a folder on 127.0.0.1, at a free port, with the types a page's
+// files need; resolves to the listening server.
+const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
+               '.webmanifest': 'application/manifest+json'};
+export function serveFolder(root) {
+  const server = http.createServer((request, response) => {
+    const file = path.join(root, decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
 // The page once Qt shows its screen with a window on it and the picture has
 // stopped changing, as a decoded screenshot. Qt keeps its windows in a
 // shadow tree of its own.
@@ -79,10 +97,9 @@ export async function settled(page, timeout = 15000) {
   }
 }
 
-// The main window's menu bar, below the title bar the page draws for it. In
-// a browser Alt does not reach the menu bar, so the menus are clicked, as a
-// child does on a touch screen: Help, Start, About and Exit, in the
-// language's reading order.
+// The main window's menu bar, below the title bar the page draws for it. Its
+// menus are clicked as a child clicks them: Help, Start, About and Exit, in
+// the language's reading order.
 export const menuBand = [28, 46];
 export async function clickMenu(page, index, rightToLeft = false) {
   const {image} = await settled(page);

@@ -4,11 +4,10 @@
 // region; and the page kept for use without the network, then replaced by a
 // newly published build.
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import crypto from 'node:crypto';
-import {openBrowser, ready, settled} from './browser.mjs';
+import {openBrowser, ready, serveFolder, settled} from './browser.mjs';
 import {commit, controlCentre, devices, emulate, enterKey, spoken, tap, turnOnMirror} from './devices.mjs';
 
 // Table 1 in order: the product is the multiplier. Wrong at 3 and 7.
@@ -68,22 +67,58 @@ export async function touchRounds(url, check, save, facesOnShow) {
     save(`keyboard-${device.name.replace(/ /g, '-')}.png`, await settled(page));
     check(`${device.name}: with the on-screen keyboard up, the problem, the box and the buttons stay in sight`,
           hidden.length === 0, `hidden: ${hidden.join(', ')}`);
+
+    // With the keyboard down again, the drill closed from its own menu, then
+    // the About box and its link, by taps.
+    await page.setViewport({...viewport, hasTouch: true});
+    await settled(page);
+    await tap(page, 'mnuExit');
+    await settled(page);
+    await tap(page, 'mnuAbourt');
+    await settled(page);
+    const opened = await newTab(page, () => tap(page, 'lblLink'));
+    check(`${device.name}: a tap on the About box's link opens the maker's page`, opened);
+    await tap(page, 'cmdOK');
+    await settled(page);
     check(`${device.name}: no script error`, errors.length === 0, errors.join('; '));
     await close();
   }
 }
 
+// Whether what act does opens the maker's page in a new tab.
+async function newTab(page, act) {
+  const opened = page.browser().waitForTarget((t) => /corvanel/.test(t.url()), {timeout: 10000});
+  await act();
+  const tab = await opened.catch(() => null);
+  if (tab)
+    await (await tab.page())?.close();
+  await page.bringToFront();
+  return tab !== null;
+}
+
 // The accessibility tree as Chromium gives it to a screen reader: each
-// node's role and name.
+// node's role, name and value (a label's text is its value).
 async function accessibilityTree(page) {
   const cdp = await page.createCDPSession();
   const {nodes} = await cdp.send('Accessibility.getFullAXTree');
   await cdp.detach();
-  return nodes.filter((n) => !n.ignored).map((n) => ({role: n.role?.value, name: n.name?.value || ''}));
+  return nodes.filter((n) => !n.ignored)
+    .map((n) => ({role: n.role?.value, name: n.name?.value || '', value: String(n.value?.value ?? '')}));
 }
 
 // Chromium gives names with runs of blanks made one.
 const has = (tree, role, name) => tree.some((n) => n.role === role && n.name === name.replace(/\s+/g, ' '));
+// A text on show, whole, as a name or as a label's value.
+const shows = (tree, pattern) => tree.some((n) => pattern.test(n.name.trim()) || pattern.test(n.value.trim()));
+
+// The screen reader's own way to follow a link: the link element clicked.
+function followLink(page) {
+  return page.evaluate(() => {
+    const qtRoot = document.getElementById('qt-shadow-container').shadowRoot;
+    const links = [...qtRoot.querySelectorAll('[role="link"]')].filter((e) => e.getAttribute('aria-hidden') !== 'true');
+    links[links.length - 1].click();
+  });
+}
 
 // A whole test round by keyboard, as a blind child works it, heard through
 // the page's live region; and every control named in the tree.
@@ -132,25 +167,47 @@ export async function screenReaderRound(url, check, language, words) {
         problems.length === 12 && problems.every((t, i) => words.problemOf(i + 1).test(t)), problems.join(' / '));
   check(`${language}: the live region says each of the twelve results once, in order`,
         results.length === 12 && results.every((t, i) => words.resultOf(i + 1).test(t)), results.join(' / '));
+
+  // The score, as the tree holds it after the round: right 10, wrong 2.
+  const scored = await accessibilityTree(page);
+  const texts = (pattern) => scored.filter((n) => pattern.test(n.value) || pattern.test(n.name)).length;
+  for (const [caption, count] of words.score)
+    check(`${language}: the score's "${caption.source}" and its count ${count.source} are in the accessibility tree`,
+          shows(scored, caption) && shows(scored, count), `${texts(caption)} captions, ${texts(count)} counts`);
+
+  // The drill's help window: its texts, and only its own menu. Then the
+  // help and the drill closed from their menus.
+  await tap(page, 'mnuHelp');
+  await settled(page);
+  const help = await accessibilityTree(page);
+  check(`${language}: the help window's texts are in the accessibility tree`, shows(help, words.helpText),
+        help.filter((n) => n.role === 'textbox').map((n) => n.value).join(' | '));
+  const menu = help.filter((n) => n.role === 'menuitem').map((n) => n.name);
+  check(`${language}: the reader finds only the menu on show, the help window's own`,
+        menu.length === 1 && menu[0] === words.close, menu.join(' | '));
+  await tap(page, 'mnuExit');
+  await settled(page);
+  await tap(page, 'mnuExit');
+  await settled(page);
+
+  // The About box: its texts, its buttons and its link.
+  await tap(page, 'mnuAbourt');
+  await settled(page);
+  const about = await accessibilityTree(page);
+  check(`${language}: the About box's title, version, buttons and link are in the accessibility tree`,
+        shows(about, /^Numbrook$/) && shows(about, words.version) && has(about, 'button', words.ok)
+        && about.some((n) => n.role === 'link' && /corvanel\.example/.test(n.name)),
+        about.filter((n) => ['textbox', 'button', 'link'].includes(n.role)).map((n) => `${n.role}:${n.name || n.value}`).join(' | '));
+  check(`${language}: a screen reader follows the About box's link to the maker's page`,
+        await newTab(page, () => followLink(page)));
   await close();
 }
 
 // Serves a copy of the page's folder, which the test can publish anew.
-function servedCopy(webDir) {
+async function servedCopy(webDir) {
   const root = fs.mkdtempSync(path.join(os.tmpdir(), 'numbrook-site-'));
   fs.cpSync(webDir, root, {recursive: true});
-  const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
-                 '.webmanifest': 'application/manifest+json'};
-  const server = http.createServer((request, response) => {
-    const file = path.join(root, decodeURIComponent(new URL(request.url, 'http://x').pathname));
-    if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({root, server})));
+  return {root, server: await serveFolder(root)};
 }
 
 // A new build published: the page changed, and the worker that names it.

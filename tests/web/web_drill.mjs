@@ -229,6 +229,8 @@ const screenReaderWords = {
     mode: /Test mode/, problem: /^(Product\. )?1 times \d+$/, result: /^Next Problem\. /,
     problemOf: (n) => new RegExp(`^(Product\\. )?1 times ${n}$`),
     resultOf: (n) => new RegExp(`^Next Problem\\. (Right|Wrong): 1 times ${n} is ${n}\\.`),
+    score: [[/^Right$/, /^10$/], [/^Wrong$/, /^2$/], [/^Total$/, /^12$/]],
+    helpText: /^2\. Put the answer in the Product box\.$/, close: 'Exit', version: /^Version 2\.\d+\.\d+$/, ok: 'OK',
   },
   ar: {
     enable: 'قراءة Numbrook بقارئ الشاشة', accept: 'أوافق على شروط الترخيص.', help: 'مساعدة',
@@ -236,6 +238,8 @@ const screenReaderWords = {
     mode: /وضع الاختبار/, problem: /^(الناتج\. )?\S+ ضرب \S+$/, result: /^السؤال التالي\. /,
     problemOf: (n) => new RegExp(`^(الناتج\\. )?${isolated(number(1))} ضرب ${isolated(number(n))}$`),
     resultOf: (n) => new RegExp(`^السؤال التالي\\. (صح|خطأ): ${isolated(number(1))} ضرب ${isolated(number(n))} يساوي ${isolated(number(n))}`),
+    score: [[/^صح$/, new RegExp(`^${isolated(number(10))}$`)], [/^خطأ$/, new RegExp(`^${isolated(number(2))}$`)]],
+    helpText: /^2\. اكتب إجابتك في خانة «الناتج»\.$/, close: 'إغلاق', version: /^الإصدار \S+$/, ok: 'موافق',
   },
 };
 

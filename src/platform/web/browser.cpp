@@ -118,11 +118,16 @@ EM_JS(void, js_show_end_page, (const char* heading, const char* text), {
 });
 
 // Qt's text input element, which the browser focuses while a text box has
-// the focus, so that an on-screen keyboard opens for it.
-EM_JS(void, js_set_keyboard, (int numbers), {
+// the focus, so that an on-screen keyboard opens for it: set for numbers (1)
+// or letters (0), or left as it is (-1); and focused, if asked.
+EM_JS(void, js_text_input, (int numbers, int focus), {
     var input = Array.prototype.find.call(document.body.children,
                                           function(element) { return element['data-qinputcontext'] !== undefined; });
     if (!input)
+        return;
+    if (focus)
+        input.focus();
+    if (numbers < 0)
         return;
     input.setAttribute('inputmode', numbers ? 'numeric' : 'text');
     input.setAttribute('enterkeyhint', 'enter');
@@ -220,7 +225,12 @@ void openInNewTab(const std::string& address)
 
 void setKeyboardForNumbers(bool numbers)
 {
-    js_set_keyboard(numbers ? 1 : 0);
+    js_text_input(numbers ? 1 : 0, 0);
+}
+
+void focusTextInput()
+{
+    js_text_input(-1, 1);
 }
 
 void watchPageSize()

@@ -28,6 +28,8 @@ void openInNewTab(const std::string& address);
 // The kind of on-screen keyboard a tap in a text box opens: a number pad
 // (where the browser offers one) or letters.
 void setKeyboardForNumbers(bool numbers);
+// Gives the keys to the program again, through Qt's text input element.
+void focusTextInput();
 
 // Has numbrook_page_resized(width, height, visibleHeight, scrolledDown)
 // called now and whenever the page's size or the part of it in sight

@@ -1,8 +1,14 @@
 #include "platform/web/screenreader.h"
 
+#include "platform/web/browser.h"
+
 #include <QAccessible>
 #include <QAccessibleInterface>
-#include <QCoreApplication>
+#include <QAction>
+#include <QActionEvent>
+#include <QApplication>
+#include <QMenuBar>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QtGui/private/qguiapplication_p.h>
@@ -68,6 +74,23 @@ EM_JS(void, js_complete_element, (const char* id, const char* name, const char* 
     }
 });
 
+// A link, which Qt's mirror leaves a plain element without a name: named
+// and made a link, whose activation by a screen reader presses the program's
+// link, so the address opens as from a click.
+EM_JS(void, js_complete_link, (const char* id, const char* name, unsigned accessibleId), {
+    var host = document.getElementById('qt-shadow-container');
+    var found = host && host.shadowRoot ? host.shadowRoot.querySelectorAll('[id="' + CSS.escape(UTF8ToString(id)) + '"]') : [];
+    var element = found.length ? found[found.length - 1] : null;
+    if (!element)
+        return;
+    element.setAttribute('role', 'link');
+    element.setAttribute('aria-label', UTF8ToString(name));
+    if (element.numbrookPress === undefined) {
+        element.numbrookPress = function() { _numbrook_press(accessibleId); };
+        element.addEventListener('click', element.numbrookPress);
+    }
+});
+
 // The id under which Qt's mirror keeps a control's element: the object names
 // from the application down to the control, class names where one has none.
 QString elementId(QAccessibleInterface* accessible)
@@ -93,6 +116,11 @@ void speak(const QString& text)
 void completeElement(QAccessibleInterface* accessible)
 {
     const QAccessible::Role role = accessible->role();
+    if (role == QAccessible::Link) {
+        js_complete_link(elementId(accessible).toUtf8().constData(),
+                         accessible->text(QAccessible::Name).toUtf8().constData(), QAccessible::uniqueId(accessible));
+        return;
+    }
     if (role != QAccessible::RadioButton && role != QAccessible::CheckBox && role != QAccessible::EditableText)
         return;
     QAccessibleInterface* parent = accessible->parent();
@@ -199,6 +227,50 @@ void onAccessibilityUpdate(QAccessibleEvent* event)
     }
 }
 
+// A menu bar whose items are swapped (a window with a menu of its own comes
+// to the front) tells Qt's mirror nothing of it: the items that left are
+// taken out of the reader's view, and those that came in are put in it. An
+// item's interface comes from its bar, which makes it at first asking.
+QAccessibleInterface* barItem(QMenuBar* bar, QAction* action)
+{
+    QAccessibleInterface* accessibleBar = QAccessible::queryAccessibleInterface(bar);
+    for (int i = 0; accessibleBar && i < accessibleBar->childCount(); ++i)
+        if (QAccessibleInterface* item = accessibleBar->child(i); item && item->object() == action)
+            return item;
+    return nullptr;
+}
+
+class MenuBarWatch final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() == QEvent::ActionRemoved || event->type() == QEvent::ActionAdded)
+            && qobject_cast<QMenuBar*>(watched)) {
+            QAction* action = static_cast<QActionEvent*>(event)->action();
+            const bool added = event->type() == QEvent::ActionAdded;
+            // An added item has its place in the bar once the bar has taken it.
+            QMetaObject::invokeMethod(
+                watched,
+                [bar = QPointer(static_cast<QMenuBar*>(watched)), item = QPointer(action), added] {
+                    if (!bar || !item || bar->actions().contains(item.get()) != added)
+                        return;
+                    QAccessibleInterface* accessible = added ? barItem(bar.get(), item.get())
+                                                             : QAccessible::queryAccessibleInterface(item.get());
+                    if (!accessible || !accessible->isValid())
+                        return;
+                    QAccessibleEvent changed(accessible, added ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+                    forwardToQt(&changed);
+                    completeElement(accessible);
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 namespace numbrook::web {
@@ -206,6 +278,7 @@ namespace numbrook::web {
 void startScreenReaderBridge(const QString& enableButtonText)
 {
     QAccessible::installUpdateHandler(onAccessibilityUpdate);
+    qApp->installEventFilter(new MenuBarWatch(qApp));
     js_watch_enable_buttons(enableButtonText.toUtf8().constData());
     // Once the user turns Qt's mirror on, it is completed all at once, and
     // the keys go to the program again, through Qt's text input element.
@@ -214,20 +287,24 @@ void startScreenReaderBridge(const QString& enableButtonText)
             if (!event.target || !event.target.classList
                 || !event.target.classList.contains('hidden-visually-read-by-screen-reader'))
                 return;
-            setTimeout(function() {
-                _numbrook_complete_mirror();
-                var input = Array.prototype.find.call(document.body.children,
-                                                      function(element) { return element['data-qinputcontext'] !== undefined; });
-                if (input)
-                    input.focus();
-            }, 0);
+            setTimeout(function() { _numbrook_mirror_turned_on(); }, 0);
         }, true);
     });
 }
 
 } // namespace numbrook::web
 
-extern "C" EMSCRIPTEN_KEEPALIVE void numbrook_complete_mirror()
+extern "C" EMSCRIPTEN_KEEPALIVE void numbrook_mirror_turned_on()
 {
     completeTree(QAccessible::queryAccessibleInterface(qApp));
+    numbrook::browser::focusTextInput();
+}
+
+// A link pressed through the page's mirror of it.
+extern "C" EMSCRIPTEN_KEEPALIVE void numbrook_press(unsigned accessibleId)
+{
+    QAccessibleInterface* accessible = QAccessible::accessibleInterface(accessibleId);
+    if (accessible && accessible->isValid())
+        if (QAccessibleActionInterface* actions = accessible->actionInterface())
+            actions->doAction(QAccessibleActionInterface::pressAction());
 }

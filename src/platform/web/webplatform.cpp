@@ -14,8 +14,8 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QWidget>
 
 #include <algorithm>
