@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Checks the unpacked Debian package: what it depends on, the installed
-layout, its desktop files, and that the installed program starts headless.
+layout, its desktop files, its manual page and copyright file, and that the
+installed program starts headless.
 Usage: check_package.py OUT-DIR (as left by build-package.sh)"""
 import glob
+import gzip
 import os
 import struct
 import subprocess
@@ -61,6 +63,51 @@ metainfo = os.path.join(root, "usr/share/metainfo/example.corvanel.numbrook.meta
 check(subprocess.run(["desktop-file-validate", desktop]).returncode == 0, "the desktop entry is valid")
 check(subprocess.run(["appstreamcli", "validate", "--no-net", metainfo]).returncode == 0,
       "the metainfo is valid")
+
+# The manual page names every file in the program's folder, the user's own
+# agreement file and the debconf question.
+with gzip.open(os.path.join(root, "usr/share/man/man1/numbrook.1.gz"), "rt") as page:
+    manual = page.read()
+for name in sorted(os.listdir(app)) + ["$XDG_DATA_HOME/numbrook/agree.dat", "numbrook/accept-terms"]:
+    check(name in manual, f"the manual page names {name}")
+
+
+def paragraphs(text):
+    """The fields of each paragraph of a Debian control-style file, a field's
+    lines joined by newlines."""
+    result = []
+    for block in text.strip("\n").split("\n\n"):
+        fields = {}
+        for line in block.split("\n"):
+            if line.startswith((" ", "\t")):
+                fields[name] += "\n" + line
+            else:
+                name, _, value = line.partition(":")
+                fields[name] = value.strip()
+        result.append(fields)
+    return result
+
+
+# The copyright file in Debian's machine-readable format: a header, then
+# paragraphs of files, each with its copyright and a licence that it gives
+# whole or that a paragraph of its own does.
+with open(os.path.join(root, "usr/share/doc/numbrook/copyright"), encoding="utf-8") as copyright_file:
+    header, *rest = paragraphs(copyright_file.read())
+check(header.get("Format") == "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/",
+      "the copyright file names the machine-readable format")
+files = [paragraph for paragraph in rest if "Files" in paragraph]
+licences = {paragraph["License"].split("\n")[0]: paragraph["License"] for paragraph in rest if "Files" not in paragraph}
+check(files and files[0]["Files"] == "*", "the copyright file's first files paragraph covers every file")
+for paragraph in files:
+    check(paragraph.get("Copyright"), f"the files {paragraph['Files']} have a copyright")
+    licence = paragraph.get("License", "")
+    check("\n" in licence or licence in licences, f"the licence {licence!r} of {paragraph['Files']} is given")
+for name, text in licences.items():
+    check("\n" in text, f"the licence {name!r} has its text")
+with open(os.path.join(app, "license.txt"), encoding="utf-8") as terms:
+    terms_lines = [line.strip() for line in terms if line.strip()]
+own = [line.strip() for line in licences.get("Numbrook", "").split("\n")[1:] if line.strip() != "."]
+check(own == terms_lines, "the program's own licence is the terms text it shows, whole")
 
 # The installed program starts without a display and shows its first window;
 # a missing library or plugin ends it at once.

@@ -2,9 +2,10 @@
 # Configures a Debian package unpacked into ROOT, as dpkg does after it
 # unpacks one: runs the package's postinst, which runs its config script
 # with its templates first, with ANSWER preseeded to the question whether
-# the terms are accepted for every user, or no answer at all. As for any
-# install into another root (DPKG_ROOT), the scripts write under ROOT and
-# debconf keeps its database there; the machine's own stays untouched.
+# the terms are accepted for every user, or no answer at all. ANSWER is a
+# debconf-set-selections line's type and value, such as "boolean true". As
+# for any install into another root (DPKG_ROOT), the scripts write under ROOT
+# and debconf keeps its database there; the machine's own stays untouched.
 # Usage: configure-package.sh DEB ROOT [ANSWER]
 set -euo pipefail
 deb=$(realpath "$1")
@@ -36,6 +37,6 @@ Filename: /var/cache/debconf/templates.dat
 CONF
 export DEBIAN_FRONTEND=noninteractive DPKG_ROOT="$root"
 if [ -n "$answer" ]; then
-    echo "$package numbrook/accept-terms select $answer" | debconf-set-selections
+    echo "$package numbrook/accept-terms $answer" | debconf-set-selections
 fi
 "$work/info/$package.postinst" configure ""

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The terms accepted once for every user, as an administrator does for an
 unattended install: the package installed with its debconf question
-preseeded. With "yes", an ordinary user's first start goes straight to the
-main window; with "no", or with a value the question does not offer
-("maybe"), the user meets the terms.
+preseeded. With "boolean true", an ordinary user's first start goes straight
+to the main window; with "boolean false", or with a value a boolean does not
+take ("maybe"), the user meets the terms. A line written for the earlier
+packages, which asked by the choices "no" and "yes", still counts.
 Run as root, it installs the package once for each answer and then drops to
 the unprivileged user "nobody" to start the program, as first_run.py does.
 Usage: preseed_terms.py OUT-DIR (as left by build-package.sh)"""
@@ -18,14 +19,20 @@ sys.path.insert(0, os.path.join(here, "..", "a11y"))
 from atspi_session import App, desktop, wait_for  # noqa: E402
 from ordinary_user import rerun_as_ordinary_user  # noqa: E402
 
-# The preseeded answer, and whether the first start shows the terms.
-CASES = [("yes", False), ("no", True), ("maybe", True)]
+# The preseeded answer (the type and value of a debconf-set-selections
+# line), and whether the first start shows the terms.
+CASES = [("boolean true", False), ("boolean false", True), ("boolean maybe", True),
+         ("select yes", False), ("select no", True)]
+
+
+def root_of(out, answer):
+    return os.path.join(out, "preseeded", answer.replace(" ", "-"), "root")
 
 
 def install(out, answer):
     """The unpacked package, configured with ANSWER preseeded, in
-    OUT/preseeded/ANSWER/root, read-only as under /usr."""
-    root = os.path.join(out, "preseeded", answer, "root")
+    OUT/preseeded/TYPE-VALUE/root, read-only as under /usr."""
+    root = root_of(out, answer)
     shutil.copytree(os.path.join(out, "root"), root, symlinks=True)
     subprocess.run(["chmod", "-R", "u+w", root], check=True)
     deb = glob.glob(os.path.join(out, "numbrook_*.deb"))[0]
@@ -55,7 +62,7 @@ def main():
     failures = 0
     with desktop():
         for answer, terms_expected in CASES:
-            root = os.path.join(out, "preseeded", answer, "root")
+            root = root_of(out, answer)
             with open(os.path.join(root, "usr/lib/numbrook/agree.dat"), "rb") as agreement:
                 recorded = agreement.read()
             app = App([os.path.join(root, "usr/bin/numbrook")])
