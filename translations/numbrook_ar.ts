@@ -361,7 +361,7 @@
         <location line="+61"/>
         <source>Total</source>
         <extracomment>Score caption before the number of answers checked.</extracomment>
-        <translation>المجموع</translation>
+        <translation>عدد الأسئلة</translation>
     </message>
     <message>
         <location line="-57"/>
@@ -422,7 +422,7 @@
         <location line="+2"/>
         <source>Random</source>
         <extracomment>The problems of a table in no order.</extracomment>
-        <translation>عشوائي</translation>
+        <translation>عشوائيًا</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -503,12 +503,12 @@
         <source>%n total</source>
         <extracomment>Part of the spoken score: the number of answers checked.</extracomment>
         <translation>
-            <numerusform>المجموع %n</numerusform>
-            <numerusform>المجموع %n</numerusform>
-            <numerusform>المجموع %n</numerusform>
-            <numerusform>المجموع %n</numerusform>
-            <numerusform>المجموع %n</numerusform>
-            <numerusform>المجموع %n</numerusform>
+            <numerusform>عدد الأسئلة %n</numerusform>
+            <numerusform>عدد الأسئلة %n</numerusform>
+            <numerusform>عدد الأسئلة %n</numerusform>
+            <numerusform>عدد الأسئلة %n</numerusform>
+            <numerusform>عدد الأسئلة %n</numerusform>
+            <numerusform>عدد الأسئلة %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">

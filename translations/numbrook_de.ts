@@ -370,7 +370,7 @@
         <location line="-55"/>
         <source>Select Mode</source>
         <extracomment>Title of the choice of the order of the problems: &quot;Sequential&quot; or &quot;Random&quot;.</extracomment>
-        <translation>Reihenfolge</translation>
+        <translation>Wähle die Reihenfolge</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -412,7 +412,7 @@
         <location line="+4"/>
         <source>Sequential</source>
         <extracomment>The problems of a table in order: 1, 2, 3 ...</extracomment>
-        <translation>Nacheinander</translation>
+        <translation>Der Reihe nach</translation>
     </message>
     <message>
         <location line="+2"/>

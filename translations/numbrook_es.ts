@@ -74,7 +74,7 @@
     <message>
         <location line="-4"/>
         <source>the picture&apos;s size is not plausible</source>
-        <translation>el tamaño de la imagen no es verosímil</translation>
+        <translation>el tamaño de la imagen no es válido</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -189,7 +189,7 @@
         <location line="+3"/>
         <source>&amp;System Info...</source>
         <extracomment>Button that starts the system&apos;s information viewer; &quot;&amp;&quot; marks the access key.</extracomment>
-        <translation>Info. &amp;sistema...</translation>
+        <translation>Info del &amp;sistema...</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -436,13 +436,13 @@
         <location line="+87"/>
         <source>A new round: press Next Problem for its first problem.</source>
         <extracomment>Spoken. &quot;Next Problem&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
-        <translation>Una ronda nueva: pulsa «Otra operación» para la primera operación.</translation>
+        <translation>Nueva ronda: pulsa «Otra operación» para empezar.</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>Test mode: the score is shown.</source>
         <extracomment>Spoken when &quot;Test Me&quot; is pressed: the score is now on show.</extracomment>
-        <translation>Modo prueba: se muestran los puntos.</translation>
+        <translation>Modo examen: se muestran los puntos.</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -364,7 +364,7 @@
         <location line="+58"/>
         <source>Percent</source>
         <extracomment>Score caption before the percentage of right answers (the number is shown without &quot;%&quot;): a noun, such as &quot;Percentage&quot;.</extracomment>
-        <translation>% réussite</translation>
+        <translation>% de réussite</translation>
     </message>
     <message>
         <location line="-55"/>

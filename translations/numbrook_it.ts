@@ -364,7 +364,7 @@
         <location line="+58"/>
         <source>Percent</source>
         <extracomment>Score caption before the percentage of right answers (the number is shown without &quot;%&quot;): a noun, such as &quot;Percentage&quot;.</extracomment>
-        <translation>% giuste</translation>
+        <translation>Percentuale</translation>
     </message>
     <message>
         <location line="-55"/>
@@ -442,7 +442,7 @@
         <location line="+80"/>
         <source>Test mode: the score is shown.</source>
         <extracomment>Spoken when &quot;Test Me&quot; is pressed: the score is now on show.</extracomment>
-        <translation>Verifica: il punteggio è visibile.</translation>
+        <translation>Interrogazione: il punteggio è visibile.</translation>
     </message>
     <message>
         <location line="+10"/>

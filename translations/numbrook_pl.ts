@@ -407,7 +407,7 @@
         <location line="+3"/>
         <source>Don&apos;t Test Me</source>
         <extracomment>Button that ends the test and goes back to practice, the score hidden; the counterpart of &quot;Test Me&quot; beside it.</extracomment>
-        <translation>Bez testu</translation>
+        <translation>Zakończ test</translation>
     </message>
     <message>
         <location line="+4"/>

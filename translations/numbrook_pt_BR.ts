@@ -406,7 +406,7 @@
         <location line="+3"/>
         <source>Don&apos;t Test Me</source>
         <extracomment>Button that ends the test and goes back to practice, the score hidden; the counterpart of &quot;Test Me&quot; beside it.</extracomment>
-        <translation>Sem teste</translation>
+        <translation>Parar teste</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -418,7 +418,7 @@
         <location line="+2"/>
         <source>Random</source>
         <extracomment>The problems of a table in no order.</extracomment>
-        <translation>Ao acaso</translation>
+        <translation>Misturado</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -473,8 +473,8 @@
         <source>%n right</source>
         <extracomment>Part of the spoken score: the number of right answers.</extracomment>
         <translation>
-            <numerusform>%n certa</numerusform>
-            <numerusform>%n certas</numerusform>
+            <numerusform>acertos: %n</numerusform>
+            <numerusform>acertos: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -482,8 +482,8 @@
         <source>%n wrong</source>
         <extracomment>Part of the spoken score: the number of wrong answers.</extracomment>
         <translation>
-            <numerusform>%n errada</numerusform>
-            <numerusform>%n erradas</numerusform>
+            <numerusform>erros: %n</numerusform>
+            <numerusform>erros: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -491,8 +491,8 @@
         <source>%n total</source>
         <extracomment>Part of the spoken score: the number of answers checked.</extracomment>
         <translation>
-            <numerusform>%n no total</numerusform>
-            <numerusform>%n no total</numerusform>
+            <numerusform>total: %n</numerusform>
+            <numerusform>total: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -188,7 +188,7 @@
         <location line="+3"/>
         <source>&amp;System Info...</source>
         <extracomment>Button that starts the system&apos;s information viewer; &quot;&amp;&quot; marks the access key.</extracomment>
-        <translation>&amp;Sistem Bilgisi...</translation>
+        <translation>&amp;Sistem bilgisi...</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -198,7 +198,7 @@
     <message>
         <location line="+6"/>
         <source>Numbrook is free to use at home and at school. It comes with no warranty of any kind.</source>
-        <translation>Numbrook evde ve okulda ücretsiz kullanılabilir. Hiçbir türlü garantisi yoktur.</translation>
+        <translation>Numbrook evde ve okulda ücretsiz kullanılabilir. Hiçbir garantisi yoktur.</translation>
     </message>
 </context>
 <context>
@@ -267,13 +267,13 @@
         <location line="+3"/>
         <source>3. Use the Check Answer button to see the correct answer and update your score.</source>
         <extracomment>&quot;Check Answer&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
-        <translation>3. Doğru cevabı görmek ve puanını güncellemek için “Kontrol Et” düğmesine bas.</translation>
+        <translation>3. Doğru cevabı görmek ve puanını güncellemek için “Kontrol et” düğmesine bas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>4. Use the Start Over button to clear your score and reset the system.</source>
         <extracomment>&quot;Start Over&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
-        <translation>4. Puanını silip her şeye yeniden başlamak için “Baştan Başla” düğmesine bas.</translation>
+        <translation>4. Puanını silip her şeye yeniden başlamak için “Baştan başla” düğmesine bas.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -381,31 +381,31 @@
         <location line="+2"/>
         <source>Next Problem</source>
         <extracomment>Button that puts up the next problem. The help and a spoken text name it.</extracomment>
-        <translation>Sonraki Soru</translation>
+        <translation>Sonraki soru</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check Answer</source>
         <extracomment>Button that checks the typed product and shows the correct one. The help names it.</extracomment>
-        <translation>Kontrol Et</translation>
+        <translation>Kontrol et</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Start Over</source>
         <extracomment>Button that clears the score and the problem. The help names it.</extracomment>
-        <translation>Baştan Başla</translation>
+        <translation>Baştan başla</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Test Me</source>
         <extracomment>Button that starts a test: rounds of twelve problems with the score shown.</extracomment>
-        <translation>Teste Başla</translation>
+        <translation>Teste başla</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Don&apos;t Test Me</source>
         <extracomment>Button that ends the test and goes back to practice, the score hidden; the counterpart of &quot;Test Me&quot; beside it.</extracomment>
-        <translation>Testi Bitir</translation>
+        <translation>Testi bitir</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -435,7 +435,7 @@
         <location line="+87"/>
         <source>A new round: press Next Problem for its first problem.</source>
         <extracomment>Spoken. &quot;Next Problem&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
-        <translation>Yeni bir tur: ilk soru için “Sonraki Soru” düğmesine bas.</translation>
+        <translation>Yeni bir tur: ilk soru için “Sonraki soru” düğmesine bas.</translation>
     </message>
     <message>
         <location line="+80"/>

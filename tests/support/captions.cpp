@@ -53,6 +53,21 @@ QString clippedButton(const QAbstractButton* button)
     return describe(button, button->text(), needed);
 }
 
+// An option button grows to fit its caption, and a longer caption can carry
+// it past the edge of the frame it stands in, which then cuts it off.
+QString buttonPastItsFrame(const QAbstractButton* button)
+{
+    const auto* frame = qobject_cast<const QGroupBox*>(button->parentWidget());
+    if (!frame || button->text().isEmpty() || frame->contentsRect().contains(button->geometry()))
+        return {};
+    const auto span = [](const QRect& box) {
+        return QStringLiteral("%1..%2 x %3..%4").arg(box.left()).arg(box.right()).arg(box.top()).arg(box.bottom());
+    };
+    return QStringLiteral("%1 \"%2\" spans %3 px, past the inside of %4, %5")
+        .arg(button->objectName(), button->text(), span(button->geometry()), frame->objectName(),
+             span(frame->contentsRect()));
+}
+
 QString clippedFrameTitle(const QGroupBox* frame)
 {
     QStyleOptionGroupBox option;
@@ -125,7 +140,7 @@ QStringList clippedCaptions(const QWidget* window)
     for (const QLabel* label : window->findChildren<QLabel*>())
         clipped << clippedLabel(label) << hiddenLabelText(label);
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
-        clipped << clippedButton(button);
+        clipped << clippedButton(button) << buttonPastItsFrame(button);
     for (const QGroupBox* frame : window->findChildren<QGroupBox*>())
         clipped << clippedFrameTitle(frame);
     clipped.removeAll(QString());

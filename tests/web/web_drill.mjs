@@ -234,7 +234,7 @@ const screenReaderWords = {
   },
   ar: {
     enable: 'قراءة Numbrook بقارئ الشاشة', accept: 'أوافق على شروط الترخيص.', help: 'مساعدة',
-    checkAnswer: 'تحقق من الإجابة', nextProblem: 'السؤال التالي', random: 'عشوائي', product: 'الناتج',
+    checkAnswer: 'تحقق من الإجابة', nextProblem: 'السؤال التالي', random: 'عشوائيًا', product: 'الناتج',
     mode: /وضع الاختبار/, problem: /^(الناتج\. )?\S+ ضرب \S+$/, result: /^السؤال التالي\. /,
     problemOf: (n) => new RegExp(`^(الناتج\\. )?${isolated(number(1))} ضرب ${isolated(number(n))}$`),
     resultOf: (n) => new RegExp(`^السؤال التالي\\. (صح|خطأ): ${isolated(number(1))} ضرب ${isolated(number(n))} يساوي ${isolated(number(n))}`),
