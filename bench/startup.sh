@@ -13,6 +13,14 @@ for tool in numbrook numbrook_floor mapwatch; do
     [[ -x "$bin/$tool" ]] || { echo "startup.sh: $bin/$tool is missing; build first" >&2; exit 1; }
 done
 
+# The targets are the ones the performance notes give, read from their table.
+target() {
+    sed -n "s/^| $1 | within \([0-9.]*\) × the floor program |\$/\1/p" "$top/docs/performance.md" | grep . \
+        || { echo "startup.sh: no target for \"$1\" in docs/performance.md" >&2; exit 1; }
+}
+time_target=$(target "start-up to the mapped main window")
+memory_target=$(target "peak memory (VmHWM)")
+
 # Everything below runs inside its own X server with a window manager, so
 # that "maximized" means what it does on a desktop.
 if [[ "${NUMBROOK_STARTUP_INNER:-}" != 1 ]]; then
@@ -55,8 +63,8 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 fms=$(cut -d' ' -f1 "$work/floor" | median); pms=$(cut -d' ' -f1 "$work/program" | median)
 fkb=$(cut -d' ' -f2 "$work/floor" | median); pkb=$(cut -d' ' -f2 "$work/program" | median)
 echo
-awk -v fms="$fms" -v pms="$pms" -v fkb="$fkb" -v pkb="$pkb" -v runs="$runs" 'BEGIN {
+awk -v fms="$fms" -v pms="$pms" -v fkb="$fkb" -v pkb="$pkb" -v runs="$runs" -v tt="$time_target" -v mt="$memory_target" 'BEGIN {
     printf "medians of %d runs      %10s %10s %8s %8s\n", runs, "floor", "program", "ratio", "target"
-    r = pms / fms; printf "start-up to mapped (ms) %10.1f %10.1f %8.3f %8.2f %s\n", fms, pms, r, 1.15, (r <= 1.15 ? "met" : "MISSED")
-    r = pkb / fkb; printf "peak memory (KiB)       %10d %10d %8.3f %8.2f %s\n", fkb, pkb, r, 1.10, (r <= 1.10 ? "met" : "MISSED")
+    r = pms / fms; printf "start-up to mapped (ms) %10.1f %10.1f %8.3f %8.2f %s\n", fms, pms, r, tt, (r <= tt ? "met" : "MISSED")
+    r = pkb / fkb; printf "peak memory (KiB)       %10d %10d %8.3f %8.2f %s\n", fkb, pkb, r, mt, (r <= mt ? "met" : "MISSED")
 }'
