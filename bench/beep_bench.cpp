@@ -13,7 +13,7 @@
 #include "widgets/fonts.h"
 #include "drill/frmmultiply.h"
 #include "shell/mdiform.h"
-#include "drill/module1.h"
+#include "drill/drillstate.h"
 #include "shell/program.h"
 #include "app/windownames.h"
 
@@ -121,8 +121,8 @@ int main(int argc, char* argv[])
         if (check > 1)
             idle(interval - settle - static_cast<int>(sincePress.elapsed()));
         cmdNext->click();
-        const Module1& drill = program.drill();
-        txtDiff->setText(QString::number(drill.Multiplicand * drill.Multiplier + (wrong ? 1 : 0)));
+        const DrillState& drill = program.drill();
+        txtDiff->setText(QString::number(drill.multiplicand() * drill.multiplier() + (wrong ? 1 : 0)));
         idle(settle);
 
         watch.painted = false;

@@ -60,7 +60,7 @@ public:
     {
         while (!cmdCheck->isEnabled())
             cmdNext->click();
-        const int product = fixture.program->drill().Multiplicand * fixture.program->drill().Multiplier;
+        const int product = fixture.program->drill().multiplicand() * fixture.program->drill().multiplier();
         txtDiff->setText(QString::number(product));
     }
 
@@ -210,12 +210,12 @@ void TestMe(benchmark::State& state)
 void TwelveQuestionRound(benchmark::State& state)
 {
     DrillSession session;
-    Module1& drill = session.fixture.program->drill();
+    const DrillState& drill = session.fixture.program->drill();
     for (auto _ : state) {
         session.Command1->click();
         for (int question = 0; question < 12; ++question) {
             session.cmdNext->click();
-            session.txtDiff->setText(QString::number(drill.Multiplicand * drill.Multiplier));
+            session.txtDiff->setText(QString::number(drill.multiplicand() * drill.multiplier()));
             session.cmdCheck->click();
         }
         session.cmdNext->click();

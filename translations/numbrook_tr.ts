@@ -140,7 +140,7 @@
 <context>
     <name>WebPlatform</name>
     <message>
-        <location filename="../src/platform/web/webplatform.cpp" line="+124"/>
+        <location filename="../src/platform/web/webplatform.cpp" line="+168"/>
         <source>Read %1 with a screen reader</source>
         <extracomment>The first thing a screen reader meets on the web page: a button that makes the program&apos;s controls readable. %1 is the program&apos;s name.</extracomment>
         <translation>%1 uygulamasını ekran okuyucuyla oku</translation>
@@ -286,12 +286,12 @@
 <context>
     <name>numbrook::frmMultiply</name>
     <message>
-        <location filename="../src/drill/frmmultiply.cpp" line="+36"/>
+        <location filename="../src/drill/frmmultiply.cpp" line="+63"/>
         <source>Multiplication</source>
         <translation>Çarpma</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Help</source>
         <translation>Yardım</translation>
     </message>
@@ -303,70 +303,66 @@
         <translation>Kapat</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+94"/>
+        <location line="+29"/>
+        <location line="+123"/>
         <source>Multiplicand</source>
         <extracomment>The first factor of the problem, the number of the chosen table. The caption stands left of that number, in the row above the times sign: the school word for a factor, or &quot;1st number&quot;.</extracomment>
         <translation>1. çarpan</translation>
     </message>
     <message>
-        <location line="-90"/>
-        <location line="+91"/>
+        <location line="-118"/>
+        <location line="+119"/>
         <source>Multiplier</source>
         <extracomment>The second factor of the problem. The caption stands just before the times sign and that number (&quot;Multiplier X 7&quot;): the school word for a factor, or &quot;2nd number&quot;.</extracomment>
         <translation>2. çarpan</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-113"/>
         <source>Product </source>
         <extracomment>Caption of the box the child types the product into. The help texts name this box.</extracomment>
         <translation>Çarpım</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+78"/>
+        <location line="+105"/>
         <source>Answer</source>
         <extracomment>Caption of the box that shows the correct product after a check (the child types into the Product box, not here): a word such as &quot;Solution&quot; or &quot;Correct answer&quot;.</extracomment>
         <translation>Doğrusu</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-80"/>
         <source>Score:</source>
         <extracomment>Heading of the score, shown in test mode above four counts.</extracomment>
         <translation>Puan:</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+65"/>
-        <location line="+255"/>
+        <location line="+14"/>
+        <location line="+281"/>
         <source>Right</source>
         <extracomment>Score caption before the number of right answers; also the name of a happy face.</extracomment>
         <translation>Doğru</translation>
     </message>
     <message>
-        <location line="-317"/>
-        <location line="+63"/>
-        <location line="+254"/>
+        <location line="-278"/>
+        <location line="+278"/>
         <source>Wrong</source>
         <extracomment>Score caption before the number of wrong answers; also the name of a sad face.</extracomment>
         <translation>Yanlış</translation>
     </message>
     <message>
-        <location line="-314"/>
-        <location line="+61"/>
+        <location line="-275"/>
         <source>Total</source>
         <extracomment>Score caption before the number of answers checked.</extracomment>
         <translation>Toplam</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+58"/>
+        <location line="+4"/>
         <source>Percent</source>
         <extracomment>Score caption before the percentage of right answers (the number is shown without &quot;%&quot;): a noun, such as &quot;Percentage&quot;.</extracomment>
         <translation>Yüzde</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="+13"/>
         <source>Select Mode</source>
         <extracomment>Title of the choice of the order of the problems: &quot;Sequential&quot; or &quot;Random&quot;.</extracomment>
         <translation>Sırayı seç</translation>
@@ -378,7 +374,7 @@
         <translation>Çarpım tablosunu seç</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+23"/>
         <source>Next Problem</source>
         <extracomment>Button that puts up the next problem. The help and a spoken text name it.</extracomment>
         <translation>Sonraki soru</translation>
@@ -408,7 +404,7 @@
         <translation>Testi bitir</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-28"/>
         <source>Sequential</source>
         <extracomment>The problems of a table in order: 1, 2, 3 ...</extracomment>
         <translation>Sırayla</translation>
@@ -420,7 +416,7 @@
         <translation>Karışık</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+34"/>
         <source>Product</source>
         <extracomment>What a screen reader calls the box the child types the product into.</extracomment>
         <translation>Çarpım</translation>
@@ -432,13 +428,13 @@
         <translation>çarpı</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location filename="../src/drill/spokentexts.cpp" line="+72"/>
         <source>A new round: press Next Problem for its first problem.</source>
         <extracomment>Spoken. &quot;Next Problem&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
         <translation>Yeni bir tur: ilk soru için “Sonraki soru” düğmesine bas.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location filename="../src/drill/frmmultiply.cpp" line="+172"/>
         <source>Test mode: the score is shown.</source>
         <extracomment>Spoken when &quot;Test Me&quot; is pressed: the score is now on show.</extracomment>
         <translation>Test modu: puan görünüyor.</translation>
@@ -450,25 +446,25 @@
         <translation>Alıştırma modu: puan gizli.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location filename="../src/drill/spokentexts.cpp" line="-49"/>
         <source>%1 times %2</source>
         <extracomment>Spoken problem: %1 and %2 are its two factors, as in &quot;6 times 7&quot;.</extracomment>
         <translation>%1 çarpı %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Right: %1 is %2.</source>
         <extracomment>Spoken after a right answer: %1 is the problem (&quot;6 times 7&quot;), %2 its product.</extracomment>
         <translation>Doğru: %1 eşittir %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Wrong: %1 is %2.</source>
         <extracomment>Spoken after a wrong answer: %1 is the problem (&quot;6 times 7&quot;), %2 its product.</extracomment>
         <translation>Yanlış: %1 eşittir %2.</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+18"/>
         <source>%n right</source>
         <extracomment>Part of the spoken score: the number of right answers.</extracomment>
         <translation>
@@ -506,7 +502,7 @@
         <translation>Puan: %1, %2, %3, %4.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-20"/>
         <source>The round is over.</source>
         <translation>Tur bitti.</translation>
     </message>

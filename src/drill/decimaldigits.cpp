@@ -6,12 +6,12 @@
 
 namespace numbrook {
 
-int DecimalDigitValue(char32_t c)
+int decimalDigitValue(char32_t c)
 {
     return QChar::category(c) == QChar::Number_DecimalDigit ? QChar::digitValue(c) : -1;
 }
 
-std::string AsciiDigits(std::string_view utf8)
+std::string asciiDigits(std::string_view utf8)
 {
     // Qt's decoder puts a replacement character, which is no digit, for each
     // malformed sequence.
@@ -21,7 +21,7 @@ std::string AsciiDigits(std::string_view utf8)
     for (const char32_t c : text.toUcs4()) {
         if (c < 0x80)
             ascii.push_back(static_cast<char>(c));
-        else if (const int digit = DecimalDigitValue(c); digit >= 0)
+        else if (const int digit = decimalDigitValue(c); digit >= 0)
             ascii.push_back(static_cast<char>('0' + digit));
         else
             ascii.push_back('?');

@@ -1,48 +1,50 @@
 #include "drill/drillrules.h"
 
+#include "platform/platform.h"
+
 namespace numbrook {
 
 void DrillRules::open()
 {
-    m_state.TestMode = 0;
-    m_state.MaxFactor = kPracticeMaxFactor;
-    m_state.ResetScore();
-    m_state.Multiplier = 0;
-    m_state.Multiplicand = kFirstTable;
+    m_state.m_mode = DrillMode::Practice;
+    m_state.m_maxFactor = kPracticeMaxFactor;
+    resetScore();
+    m_state.m_multiplier = 0;
+    m_state.m_multiplicand = kFirstTable;
 }
 
 void DrillRules::chooseTable(int table)
 {
-    m_everyTable = false;
-    m_state.Multiplicand = table;
+    m_choices.everyTable = false;
+    m_state.m_multiplicand = table;
 }
 
 void DrillRules::chooseEveryTable()
 {
-    m_everyTable = true;
-    m_state.PickRandomMultiplier();
+    m_choices.everyTable = true;
+    pickRandomMultiplier();
 }
 
 void DrillRules::chooseOrder(Order order)
 {
-    m_order = order;
+    m_choices.order = order;
     if (order == Order::Sequential)
-        m_state.Multiplier = -1; // so that the next problem multiplies by 0
+        m_state.m_multiplier = -1; // so that the next problem multiplies by 0
 }
 
 void DrillRules::pickTableZero()
 {
-    m_state.Multiplicand = 0;
+    m_state.m_multiplicand = 0;
 }
 
 void DrillRules::nextProblem()
 {
-    if (m_order == Order::Sequential)
-        m_state.SequentialStep();
+    if (m_choices.order == Order::Sequential)
+        sequentialStep();
     else
-        m_state.PickRandomMultiplier();
-    if (m_everyTable)
-        m_state.PickRandomMultiplicand();
+        pickRandomMultiplier();
+    if (m_choices.everyTable)
+        pickRandomMultiplicand();
 }
 
 DrillRules::Check DrillRules::check(double answer, double multiplicand, double multiplier)
@@ -51,35 +53,78 @@ DrillRules::Check DrillRules::check(double answer, double multiplicand, double m
     result.product = multiplier * multiplicand;
     result.right = result.product == answer;
     if (result.right)
-        m_state.RightCount += 1;
-    if (inTest()) {
-        m_state.TestCount += 1;
-        result.stripPlace = m_state.TestCount;
+        m_state.m_rightCount += 1;
+    if (m_state.inTest()) {
+        m_state.m_testCount += 1;
+        result.stripPlace = m_state.m_testCount;
     }
     if (!result.right)
-        m_state.WrongCount += 1;
-    m_state.UpdateScore();
+        m_state.m_wrongCount += 1;
+    updateScore();
     return result;
 }
 
 void DrillRules::startOver()
 {
-    m_state.ResetScore();
-    m_state.Multiplier = 0;
-    m_state.TestCount = 0;
+    resetScore();
+    m_state.m_multiplier = 0;
+    m_state.m_testCount = 0;
 }
 
 void DrillRules::startTest()
 {
-    m_state.ResetScore();
-    m_state.MaxFactor = kTestMaxFactor;
+    resetScore();
+    m_state.m_maxFactor = kTestMaxFactor;
     chooseTable(kFirstTable);
-    m_state.TestMode = 1;
+    m_state.m_mode = DrillMode::Test;
 }
 
 void DrillRules::stopTest()
 {
-    m_state.TestMode = 0;
+    m_state.m_mode = DrillMode::Practice;
+}
+
+void DrillRules::resetScore()
+{
+    m_state.m_rightCount = 0;
+    m_state.m_wrongCount = 0;
+    m_state.m_totalCount = 0;
+    m_state.m_percentRight = 0;
+}
+
+void DrillRules::updateScore()
+{
+    DrillState& s = m_state;
+    s.m_totalCount = s.m_rightCount + s.m_wrongCount;
+    if (s.m_totalCount == 0) {
+        s.m_percentRight = 0;
+        return;
+    }
+    s.m_percentRight = static_cast<int>(static_cast<double>(s.m_rightCount) * 100.0
+                                        / static_cast<double>(s.m_totalCount));
+}
+
+float DrillRules::drawUniform()
+{
+    m_platform.reseedRandom(m_platform.clockSeconds());
+    return m_platform.nextRandom();
+}
+
+void DrillRules::pickRandomMultiplicand()
+{
+    m_state.m_multiplicand = static_cast<int>((m_state.m_maxFactor + 1) * static_cast<double>(drawUniform()));
+}
+
+void DrillRules::pickRandomMultiplier()
+{
+    m_state.m_multiplier = static_cast<int>(m_state.m_maxFactor * static_cast<double>(drawUniform()) + 1);
+}
+
+void DrillRules::sequentialStep()
+{
+    m_state.m_multiplier = m_state.m_multiplier + 1;
+    if (m_state.m_multiplier > kLastFactor)
+        m_state.m_multiplier = 0;
 }
 
 } // namespace numbrook

@@ -1,22 +1,24 @@
 #pragma once
 
-#include "drill/module1.h"
+#include "drill/drillstate.h"
 
 namespace numbrook {
 
-// What each step of the drill does to its state (Module1): opening, the
-// choices of table and order, the next problem, the check, Start Over and the
-// test mode. It knows no window: the drill window shows the state after each
-// step, says it to a screen reader, and hands in the factors on display.
+class Platform;
+
+// What each step of the drill does to its state: opening, the choices of
+// table and order, the next problem, the check, Start Over and the test mode.
+// It knows no window: the drill window owns one for as long as it is open,
+// shows the state after each step, says it to a screen reader, and hands in
+// the factors on display. The state outlives it; the window's choices of
+// order and of "0-12" do not.
 class DrillRules {
 public:
     enum class Order { Sequential, Random };
 
-    explicit DrillRules(Module1& state) : m_state(state) {}
+    DrillRules(DrillState& state, Platform& platform) : m_state(state), m_platform(platform) {}
 
-    bool inTest() const { return m_state.TestMode == 1; }
-    // A test round has had all its answers checked.
-    bool roundOver() const { return inTest() && m_state.TestCount == kRoundLength; }
+    const DrillState& state() const { return m_state; }
 
     // The drill window opens: practice, table 1, the score cleared.
     void open();
@@ -52,9 +54,28 @@ public:
     void stopTest();
 
 private:
-    Module1& m_state;
-    Order m_order = Order::Sequential;
-    bool m_everyTable = false;
+    // The choices made in the window, which last as long as it does.
+    struct WindowChoices {
+        Order order = Order::Sequential;
+        bool everyTable = false;
+    };
+
+    void resetScore();
+    // Totals the counts and works out the percentage right, truncated.
+    void updateScore();
+    // 0 to the bound, so that "0-12" can draw every table it names.
+    void pickRandomMultiplicand();
+    // 1 to the bound.
+    void pickRandomMultiplier();
+    // The next multiplier in order: 0, 1, ..., kLastFactor, then 0 again.
+    void sequentialStep();
+    // A draw in [0, 1), the random source reseeded first with the seconds of
+    // the time of day, 0 to 59.
+    float drawUniform();
+
+    DrillState& m_state;
+    Platform& m_platform;
+    WindowChoices m_choices;
 };
 
 } // namespace numbrook

@@ -14,7 +14,7 @@
 namespace numbrook {
 
 Program::Program(Platform& platform, QString programDir)
-    : m_context(platform, std::move(programDir)), m_drill(platform),
+    : m_context(platform, std::move(programDir)),
       m_userDataDir(AgreementStore::defaultUserDataDir())
 {
     WindowManager& manager = m_context.windows;

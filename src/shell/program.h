@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/appcontext.h"
-#include "drill/module1.h"
+#include "drill/drillstate.h"
 
 #include <QPointer>
 
@@ -28,7 +28,7 @@ public:
     void loadMainWindow();
 
     AppContext& context() { return m_context; }
-    Module1& drill() { return m_drill; }
+    const DrillState& drill() const { return m_drill; }
     MDIForm* mainWindow() const { return m_main.get(); }
     // The terms window while it is open, else null.
     frmAgree* agreeWindow() const;
@@ -39,7 +39,7 @@ public:
 
 private:
     AppContext m_context;
-    Module1 m_drill;
+    DrillState m_drill;
     std::unique_ptr<MDIForm> m_main;
     QPointer<frmAgree> m_agree;
     QString m_userDataDir;

@@ -1,9 +1,13 @@
 // The drill's rules step by step, with no window: each row is a script of
 // the steps a child takes and the state they leave.
 #include "drill/drillrules.h"
+#include "drillsteps.h"
 #include "testplatform.h"
 
 #include <QtTest>
+
+#include <cmath>
+#include <set>
 
 using namespace numbrook;
 
@@ -13,15 +17,31 @@ private slots:
     void steps_data();
     void steps();
     void theProblemJudgedIsTheOneOnDisplay();
+    void percentageIsTruncated_data();
+    void percentageIsTruncated();
+    void randomDrawsStayInRange_data();
+    void randomDrawsStayInRange();
+    void reseedsWithTheSecondsOfTheClock();
 };
 
 namespace {
 
-QString stateOf(const Module1& s)
+QString stateOf(const DrillState& s)
 {
     return QStringLiteral("table %1 x %2, right %3 wrong %4 total %5 percent %6, test %7 count %8, max %9")
-        .arg(s.Multiplicand).arg(s.Multiplier).arg(s.RightCount).arg(s.WrongCount).arg(s.TotalCount)
-        .arg(s.PercentRight).arg(s.TestMode).arg(s.TestCount).arg(s.MaxFactor);
+        .arg(s.multiplicand()).arg(s.multiplier()).arg(s.rightCount()).arg(s.wrongCount()).arg(s.totalCount())
+        .arg(s.percentRight()).arg(s.inTest() ? 1 : 0).arg(s.testCount()).arg(s.maxFactor());
+}
+
+// Checks an answer to the problem the state holds, right or one off.
+void answer(DrillRules& rules, bool right)
+{
+    const DrillState& state = rules.state();
+    const double product = double(state.multiplicand()) * state.multiplier();
+    const auto result = rules.check(right ? product : product + 1, state.multiplicand(), state.multiplier());
+    QCOMPARE(result.right, right);
+    QCOMPARE(result.product, product);
+    QCOMPARE(result.stripPlace, state.inTest() ? state.testCount() : 0);
 }
 
 } // namespace
@@ -61,6 +81,8 @@ void TestDrillRules::steps_data()
         << "table 1 x 1, right 0 wrong 0 total 0 percent 0, test 1 count 0, max 10" << false;
     QTest::newRow("in test mode 0-12 draws to 10") << "open; test; random; draw 0.999; every; draw 0.999; draw 0.999; next"
         << "table 10 x 10, right 0 wrong 0 total 0 percent 0, test 1 count 0, max 10" << false;
+    QTest::newRow("in test mode the order still runs to 12") << "open; test; next x12"
+        << "table 1 x 12, right 0 wrong 0 total 0 percent 0, test 1 count 0, max 10" << false;
     QTest::newRow("twelve checks end a round") << "open; test; next; right; next; wrong x11"
         << "table 1 x 2, right 1 wrong 11 total 12 percent 8, test 1 count 12, max 10" << true;
     QTest::newRow("Start Over after a round: a new one, still testing") << "open; test; next; right x12; over"
@@ -79,51 +101,41 @@ void TestDrillRules::steps()
 {
     QFETCH(QString, script);
     TestPlatform platform;
-    Module1 state(platform);
-    DrillRules rules(state);
-    for (const QString& entry : script.split(u';')) {
-        QStringList words = entry.trimmed().split(u' ');
-        int times = 1;
-        if (words.size() > 1 && words.last().startsWith(u'x'))
-            times = words.takeLast().mid(1).toInt();
-        const QString step = words[0];
-        const QString argument = words.value(1);
-        for (int i = 0; i < times; ++i) {
-            if (step == "open")
-                rules.open();
-            else if (step == "table")
-                rules.chooseTable(argument.toInt());
-            else if (step == "every")
-                rules.chooseEveryTable();
-            else if (step == "zero")
-                rules.pickTableZero();
-            else if (step == "sequential")
-                rules.chooseOrder(DrillRules::Order::Sequential);
-            else if (step == "random")
-                rules.chooseOrder(DrillRules::Order::Random);
-            else if (step == "next")
-                rules.nextProblem();
-            else if (step == "right" || step == "wrong") {
-                const double product = double(state.Multiplicand) * state.Multiplier;
-                const auto result = rules.check(step == "right" ? product : product + 1,
-                                                state.Multiplicand, state.Multiplier);
-                QCOMPARE(result.right, step == "right");
-                QCOMPARE(result.product, product);
-                QCOMPARE(result.stripPlace, rules.inTest() ? state.TestCount : 0);
-            } else if (step == "over")
-                rules.startOver();
-            else if (step == "test")
-                rules.startTest();
-            else if (step == "practice")
-                rules.stopTest();
-            else if (step == "draw")
-                platform.scriptedRandom.push_back(argument.toFloat());
-            else
-                QFAIL(qPrintable("unknown step " + step));
-        }
+    DrillState state;
+    DrillRules rules(state, platform);
+    const QList<DrillStep> steps = parseDrillSteps(script);
+    for (const DrillStep& step : steps) {
+        if (step.name == u"open")
+            rules.open();
+        else if (step.name == u"table")
+            rules.chooseTable(step.argument.toInt());
+        else if (step.name == u"every")
+            rules.chooseEveryTable();
+        else if (step.name == u"zero")
+            rules.pickTableZero();
+        else if (step.name == u"sequential")
+            rules.chooseOrder(DrillRules::Order::Sequential);
+        else if (step.name == u"random")
+            rules.chooseOrder(DrillRules::Order::Random);
+        else if (step.name == u"next")
+            rules.nextProblem();
+        else if (step.name == u"right" || step.name == u"wrong")
+            answer(rules, step.name == u"right");
+        else if (step.name == u"over")
+            rules.startOver();
+        else if (step.name == u"test")
+            rules.startTest();
+        else if (step.name == u"practice")
+            rules.stopTest();
+        else if (step.name == u"draw")
+            platform.scriptedRandom.push_back(step.argument.toFloat());
+        else
+            failUnknownStep(step);
+        if (QTest::currentTestFailed())
+            return;
     }
     QTEST(stateOf(state), "state");
-    QTEST(rules.roundOver(), "roundOver");
+    QTEST(state.roundOver(), "roundOver");
 }
 
 // The answer is judged against the factors the window shows, which Start
@@ -131,8 +143,8 @@ void TestDrillRules::steps()
 void TestDrillRules::theProblemJudgedIsTheOneOnDisplay()
 {
     TestPlatform platform;
-    Module1 state(platform);
-    DrillRules rules(state);
+    DrillState state;
+    DrillRules rules(state, platform);
     rules.open();
     rules.chooseTable(9);
     rules.nextProblem();
@@ -141,7 +153,101 @@ void TestDrillRules::theProblemJudgedIsTheOneOnDisplay()
     QCOMPARE(shown.product, 27.0);
     const auto blank = rules.check(0, 0, 0);
     QVERIFY(blank.right);
-    QCOMPARE(state.RightCount, 2);
+    QCOMPARE(state.rightCount(), 2);
+}
+
+void TestDrillRules::percentageIsTruncated_data()
+{
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("wrong");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("two of three") << 2 << 1 << 66;
+    QTest::newRow("one of three") << 1 << 2 << 33;
+    QTest::newRow("none right") << 0 << 1 << 0;
+    QTest::newRow("all right") << 3 << 0 << 100;
+    QTest::newRow("nine of twelve") << 9 << 3 << 75;
+    QTest::newRow("just under a whole") << 199 << 1 << 99;
+}
+
+void TestDrillRules::percentageIsTruncated()
+{
+    QFETCH(int, right);
+    QFETCH(int, wrong);
+    TestPlatform platform;
+    DrillState state;
+    DrillRules rules(state, platform);
+    rules.open();
+    for (int i = 0; i < right + wrong; ++i) {
+        answer(rules, i < right);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(state.totalCount(), right + wrong);
+    QTEST(state.percentRight(), "percent");
+}
+
+// A draw r gives the multiplicand (bound + 1) * r and the multiplier
+// bound * r + 1, both truncated: every table and factor can come up.
+void TestDrillRules::randomDrawsStayInRange_data()
+{
+    QTest::addColumn<bool>("test");
+    QTest::addColumn<float>("r");
+    QTest::addColumn<int>("multiplicand");
+    QTest::addColumn<int>("multiplier");
+    const float justBelowOne = std::nextafter(1.0f, 0.0f);
+    QTest::newRow("practice: lowest") << false << 0.0f << 0 << 1;
+    QTest::newRow("practice: middle") << false << 0.5f << 6 << 7;
+    QTest::newRow("practice: highest") << false << justBelowOne << 12 << 12;
+    QTest::newRow("test: lowest") << true << 0.0f << 0 << 1;
+    QTest::newRow("test: highest") << true << justBelowOne << 10 << 10;
+}
+
+void TestDrillRules::randomDrawsStayInRange()
+{
+    QFETCH(bool, test);
+    QFETCH(float, r);
+    TestPlatform platform;
+    DrillState state;
+    DrillRules rules(state, platform);
+    rules.open();
+    if (test)
+        rules.startTest();
+    const int bound = state.maxFactor();
+    rules.chooseOrder(DrillRules::Order::Random);
+    platform.scriptedRandom = {r, r, r};
+    rules.chooseEveryTable(); // the first draw
+    rules.nextProblem();      // the multiplier, then the multiplicand
+    QTEST(state.multiplicand(), "multiplicand");
+    QTEST(state.multiplier(), "multiplier");
+
+    // And with the real generator, many draws never leave the range.
+    std::set<int> multiplicands, multipliers;
+    for (int i = 0; i < 5000; ++i) {
+        platform.seconds = 10 + i % 50;
+        rules.nextProblem();
+        multiplicands.insert(state.multiplicand());
+        multipliers.insert(state.multiplier());
+    }
+    QCOMPARE(*multiplicands.begin(), 0);
+    QCOMPARE(*multiplicands.rbegin(), bound);
+    QCOMPARE(static_cast<int>(multiplicands.size()), bound + 1);
+    QCOMPARE(*multipliers.begin(), 1);
+    QCOMPARE(*multipliers.rbegin(), bound);
+    QCOMPARE(static_cast<int>(multipliers.size()), bound);
+}
+
+void TestDrillRules::reseedsWithTheSecondsOfTheClock()
+{
+    TestPlatform platform;
+    DrillState state;
+    DrillRules rules(state, platform);
+    rules.open();
+    rules.chooseOrder(DrillRules::Order::Random);
+    for (const int seconds : {7, 0, 59}) {
+        platform.seconds = seconds;
+        rules.nextProblem();
+    }
+    QCOMPARE(platform.reseeds, (std::vector<int>{7, 0, 59}));
 }
 
 QTEST_GUILESS_MAIN(TestDrillRules)

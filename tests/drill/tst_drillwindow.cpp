@@ -1,6 +1,7 @@
 #include "drill/frmmultiply.h"
 #include "shell/mdiform.h"
-#include "drill/module1.h"
+#include "drillsteps.h"
+#include "drillwindowdriver.h"
 #include "programfixture.h"
 #include "speechrecorder.h"
 #include "app/windownames.h"
@@ -49,29 +50,17 @@ private slots:
     void theBeepIsReadiedWhenTheWindowOpensNotAtStartUp();
 
 private:
-    frmMultiply* window() const;
-    Module1& drill() const { return fixture->program->drill(); }
-    // The drill window's controls, found by their design names.
-    QLabel* label(const char* name) const { return control<QLabel>(window(), QLatin1String(name)); }
-    QLineEdit* box(const char* name) const { return control<QLineEdit>(window(), QLatin1String(name)); }
-    QPushButton* button(const char* name) const { return control<QPushButton>(window(), QLatin1String(name)); }
-    QRadioButton* option(int number) const;
-    QLabel* picture(int index) const; // 0: the face just checked; 1 to 12: the strip
-    void click(QAbstractButton* button) const;
-    void next() const { click(button("cmdNext")); }
-    void check(const QString& typed) const;
-    QString rightAnswer() const;
-    QString problem() const;
-
     std::unique_ptr<ProgramFixture> fixture;
+    std::unique_ptr<DrillWindowDriver> drill;
 };
 
 void TestDrillWindow::init()
 {
     fixture = std::make_unique<ProgramFixture>();
     fixture->start();
+    drill = std::make_unique<DrillWindowDriver>(*fixture);
     fixture->chooseMenu(QStringLiteral("mnuStart"));
-    QVERIFY(window());
+    QVERIFY(drill->hasEveryControl());
     // Keys go where the focus is, as in the program's own window.
     fixture->mainWindow()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(fixture->mainWindow()));
@@ -79,360 +68,328 @@ void TestDrillWindow::init()
 
 void TestDrillWindow::cleanup()
 {
+    drill.reset();
     fixture.reset();
-}
-
-frmMultiply* TestDrillWindow::window() const
-{
-    return fixture->windows().window<frmMultiply>(QString::fromLatin1(windows::kMultiply));
-}
-
-QRadioButton* TestDrillWindow::option(int number) const
-{
-    return control<QRadioButton>(window(), QStringLiteral("Option%1").arg(number));
-}
-
-QLabel* TestDrillWindow::picture(int index) const
-{
-    return control<QLabel>(window(), QStringLiteral("Picture1(%1)").arg(index));
-}
-
-void TestDrillWindow::click(QAbstractButton* button) const
-{
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
-void TestDrillWindow::check(const QString& typed) const
-{
-    box("txtDiff")->setText(typed);
-    click(button("cmdCheck"));
-}
-
-QString TestDrillWindow::rightAnswer() const
-{
-    const double product = ReadNumber(label("Label1")->text().toStdString())
-                           * ReadNumber(label("Label2")->text().toStdString());
-    return QString::number(product);
-}
-
-QString TestDrillWindow::problem() const
-{
-    return label("Label1")->text() + u'x' + label("Label2")->text();
 }
 
 void TestDrillWindow::opensInItsOpeningState()
 {
-    frmMultiply* w = window();
-    QCOMPARE(label("Label1")->text(), "1");
-    QCOMPARE(label("Label6")->text(), "X");
-    QCOMPARE(label("Label2")->text(), "0");
-    QVERIFY(box("txtDiff")->text().isEmpty());
-    QVERIFY(button("cmdNext")->isEnabled());
-    QVERIFY(!button("cmdCheck")->isEnabled());
-    QVERIFY(option(15)->isChecked());
-    QVERIFY(option(1)->isChecked());
-    QVERIFY(box("txtAnswer")->isHidden());
+    frmMultiply* w = drill->window();
+    QCOMPARE(drill->label("Label1")->text(), "1");
+    QCOMPARE(drill->label("Label6")->text(), "X");
+    QCOMPARE(drill->label("Label2")->text(), "0");
+    QVERIFY(drill->box("txtDiff")->text().isEmpty());
+    QVERIFY(drill->button("cmdNext")->isEnabled());
+    QVERIFY(!drill->button("cmdCheck")->isEnabled());
+    QVERIFY(drill->option(15)->isChecked());
+    QVERIFY(drill->option(1)->isChecked());
+    QVERIFY(drill->box("txtAnswer")->isHidden());
     for (const char* name : {"Label10", "Label11", "Label12", "Label13", "Label14", "Label15",
                              "Label16", "Label17", "Label19"})
-        QVERIFY2(label(name)->isHidden(), name);
+        QVERIFY2(drill->label(name)->isHidden(), name);
     for (int i = 0; i <= 12; ++i)
-        QVERIFY(picture(i)->isHidden());
-    QCOMPARE(w->focusWidget(), box("txtDiff"));
-    QCOMPARE(drill().MaxFactor, 12);
-    QCOMPARE(drill().TestMode, 0);
-    QCOMPARE(box("txtDiff")->accessibleName(), "Product");
-    QCOMPARE(box("txtAnswer")->accessibleName(), "Answer");
-    QCOMPARE(label("Label17")->accessibleDescription(), "Percent");
+        QVERIFY(drill->picture(i)->isHidden());
+    QCOMPARE(w->focusWidget(), drill->box("txtDiff"));
+    QCOMPARE(drill->state().maxFactor(), 12);
+    QCOMPARE(drill->state().mode(), DrillMode::Practice);
+    QCOMPARE(drill->box("txtDiff")->accessibleName(), "Product");
+    QCOMPARE(drill->box("txtAnswer")->accessibleName(), "Answer");
+    QCOMPARE(drill->label("Label17")->accessibleDescription(), "Percent");
     QCOMPARE(w->objectName(), "frmMultiply");
-    QCOMPARE(picture(12)->objectName(), "Picture1(12)");
+    QCOMPARE(drill->picture(12)->objectName(), "Picture1(12)");
 }
 
 void TestDrillWindow::startWhileOpenDoesNotReset()
 {
-    click(option(7));
-    next();
-    frmMultiply* before = window();
+    drill->click(drill->option(7));
+    drill->next();
+    frmMultiply* before = drill->window();
     control<QAction>(fixture->mainWindow(), QStringLiteral("mnuStart"))->trigger();
-    QCOMPARE(window(), before);
-    QCOMPARE(problem(), " 7x 1");
-    QCOMPARE(drill().Multiplicand, 7);
+    QCOMPARE(drill->window(), before);
+    QCOMPARE(drill->problem(), " 7x 1");
+    QCOMPARE(drill->state().multiplicand(), 7);
 }
 
 void TestDrillWindow::chosenTableAppliesFromTheNextProblem()
 {
-    click(option(7));
-    QCOMPARE(problem(), "1x0"); // the problem on show stays
-    next();
-    QCOMPARE(problem(), " 7x 1");
-    click(option(13));
-    check(QStringLiteral("7"));
-    next();
-    QCOMPARE(problem(), " 0x 2");
+    drill->click(drill->option(7));
+    QCOMPARE(drill->problem(), "1x0"); // the problem on show stays
+    drill->next();
+    QCOMPARE(drill->problem(), " 7x 1");
+    drill->click(drill->option(13));
+    drill->check(QStringLiteral("7"));
+    drill->next();
+    QCOMPARE(drill->problem(), " 0x 2");
 }
 
 void TestDrillWindow::sequentialRunWrapsAfterTwelve()
 {
-    QStringList multipliers;
-    for (int i = 0; i < 14; ++i) {
-        next();
-        multipliers << label("Label2")->text().trimmed();
-        check(rightAnswer());
+    const QList<int> expected = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 1};
+    for (const int multiplier : expected) {
+        drill->next();
+        QCOMPARE(drill->problem(), QStringLiteral(" 1x %1").arg(multiplier));
+        drill->check(multiplier); // table 1
     }
-    QCOMPARE(multipliers.join(u','), "1,2,3,4,5,6,7,8,9,10,11,12,0,1");
-    QCOMPARE(drill().RightCount, 14);
+    QCOMPARE(drill->state().rightCount(), 14);
 }
 
 void TestDrillWindow::choosingSequentialAgainStartsAtZero()
 {
-    next();
-    next(); // disabled: nothing happens until the check
-    QCOMPARE(problem(), " 1x 1");
-    click(option(16));
-    click(option(15));
-    QCOMPARE(drill().Multiplier, -1);
-    check(QString());
-    next();
-    QCOMPARE(label("Label2")->text(), " 0");
-    check(QString());
-    next();
-    QCOMPARE(label("Label2")->text(), " 1");
+    drill->next();
+    drill->next(); // disabled: nothing happens until the check
+    QCOMPARE(drill->problem(), " 1x 1");
+    drill->click(drill->option(16));
+    drill->click(drill->option(15));
+    QCOMPARE(drill->state().multiplier(), -1);
+    drill->check(QString());
+    drill->next();
+    QCOMPARE(drill->label("Label2")->text(), " 0");
+    drill->check(QString());
+    drill->next();
+    QCOMPARE(drill->label("Label2")->text(), " 1");
 }
 
 void TestDrillWindow::randomModeDrawsBothFactorsWithZeroToTwelve()
 {
-    click(option(16));
-    click(option(14)); // draws a multiplier at once
+    drill->click(drill->option(16));
+    drill->click(drill->option(14)); // draws a multiplier at once
     QCOMPARE(fixture->platform.reseeds.size(), std::size_t{1});
     fixture->platform.seconds = 17;
     fixture->platform.scriptedRandom = {0.0f, std::nextafter(1.0f, 0.0f)};
-    next();
-    QCOMPARE(problem(), " 12x 1");
+    drill->next();
+    QCOMPARE(drill->problem(), " 12x 1");
     QCOMPARE(fixture->platform.reseeds.back(), 17);
     QCOMPARE(fixture->platform.reseeds.size(), std::size_t{3});
 }
 
 void TestDrillWindow::typedAnswersAreJudgedByTheirNumber_data()
 {
-    QTest::addColumn<int>("multiplicand");
-    QTest::addColumn<int>("multiplierBefore");
+    QTest::addColumn<int>("multiplicand"); // times 7
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("right");
-    QTest::newRow("42") << 6 << 6 << "42" << true;
-    QTest::newRow("blank first") << 6 << 6 << " 42" << true;
-    QTest::newRow("blank between digits") << 6 << 6 << "4 2" << true;
-    QTest::newRow("letters after") << 6 << 6 << "42abc" << true;
-    QTest::newRow("42.0") << 6 << 6 << "42.0" << true;
-    QTest::newRow("41") << 6 << 6 << "41" << false;
-    QTest::newRow("empty") << 6 << 6 << "" << false;
-    QTest::newRow("1e999") << 6 << 6 << "1e999" << false;
-    QTest::newRow("hex") << 6 << 6 << "&H2A" << false;
-    QTest::newRow("long text") << 6 << 6 << QString(10000, u'9') << false;
-    QTest::newRow("control characters") << 6 << 6 << QStringLiteral("\x01\x1b""42") << false;
-    QTest::newRow("empty is zero") << 0 << 6 << "" << true;
-    QTest::newRow("minus zero is zero") << 0 << 6 << "-0" << true;
-    QTest::newRow("minus zero is not 42") << 6 << 6 << "-0" << false;
-    QTest::newRow("minus 42") << 6 << 6 << "-42" << false;
-    QTest::newRow("plus sign") << 6 << 6 << "+42" << true;
-    QTest::newRow("exponent") << 6 << 6 << "4.2e1" << true;
-    QTest::newRow("minus 1e999") << 6 << 6 << "-1e999" << false;
-    QTest::newRow("1e999 on the zero table") << 0 << 6 << "1e999" << false;
-    QTest::newRow("nan") << 6 << 6 << "nan" << false;
-    QTest::newRow("inf") << 6 << 6 << "inf" << false;
-    QTest::newRow("octal") << 6 << 6 << "&O52" << false;
-    QTest::newRow("hex in small letters") << 6 << 6 << "&h2a" << false;
-    QTest::newRow("C hex") << 6 << 6 << "0x2A" << false;
-    QTest::newRow("42 after 10,000 blanks") << 6 << 6 << QString(9998, u' ') + "42" << true;
-    QTest::newRow("42 and 10,000 letters") << 6 << 6 << "42" + QString(9998, u'x') << true;
-    QTest::newRow("10,000 letters") << 6 << 6 << QString(10000, u'\u00e9') << false;
+    QTest::addColumn<QString>("product"); // as the answer's box shows it
+    QTest::newRow("42") << 6 << "42" << true << " 42";
+    QTest::newRow("blank first") << 6 << " 42" << true << " 42";
+    QTest::newRow("blank between digits") << 6 << "4 2" << true << " 42";
+    QTest::newRow("letters after") << 6 << "42abc" << true << " 42";
+    QTest::newRow("42.0") << 6 << "42.0" << true << " 42";
+    QTest::newRow("41") << 6 << "41" << false << " 42";
+    QTest::newRow("empty") << 6 << "" << false << " 42";
+    QTest::newRow("1e999") << 6 << "1e999" << false << " 42";
+    QTest::newRow("hex") << 6 << "&H2A" << false << " 42";
+    QTest::newRow("long text") << 6 << QString(10000, u'9') << false << " 42";
+    QTest::newRow("control characters") << 6 << QStringLiteral("\x01\x1b""42") << false << " 42";
+    QTest::newRow("empty is zero") << 0 << "" << true << " 0";
+    QTest::newRow("minus zero is zero") << 0 << "-0" << true << " 0";
+    QTest::newRow("minus zero is not 42") << 6 << "-0" << false << " 42";
+    QTest::newRow("minus 42") << 6 << "-42" << false << " 42";
+    QTest::newRow("plus sign") << 6 << "+42" << true << " 42";
+    QTest::newRow("exponent") << 6 << "4.2e1" << true << " 42";
+    QTest::newRow("minus 1e999") << 6 << "-1e999" << false << " 42";
+    QTest::newRow("1e999 on the zero table") << 0 << "1e999" << false << " 0";
+    QTest::newRow("nan") << 6 << "nan" << false << " 42";
+    QTest::newRow("inf") << 6 << "inf" << false << " 42";
+    QTest::newRow("octal") << 6 << "&O52" << false << " 42";
+    QTest::newRow("hex in small letters") << 6 << "&h2a" << false << " 42";
+    QTest::newRow("C hex") << 6 << "0x2A" << false << " 42";
+    QTest::newRow("42 after 10,000 blanks") << 6 << QString(9998, u' ') + "42" << true << " 42";
+    QTest::newRow("42 and 10,000 letters") << 6 << "42" + QString(9998, u'x') << true << " 42";
+    QTest::newRow("10,000 letters") << 6 << QString(10000, u'\u00e9') << false << " 42";
     // A child may type on any keyboard: digits of every script count at their value.
-    QTest::newRow("Arabic-Indic digits") << 6 << 6 << QStringLiteral("\u0664\u0662") << true;
-    QTest::newRow("Persian digits") << 6 << 6 << QStringLiteral("\u06f4\u06f2") << true;
-    QTest::newRow("full-width digits") << 6 << 6 << QStringLiteral("\uff14\uff12") << true;
-    QTest::newRow("Devanagari digits") << 6 << 6 << QStringLiteral("\u096a\u0968") << true;
-    QTest::newRow("Bengali digits") << 6 << 6 << QStringLiteral("\u09ea\u09e8") << true;
-    QTest::newRow("Thai digits") << 6 << 6 << QStringLiteral("\u0e54\u0e52") << true;
-    QTest::newRow("mathematical bold digits") << 6 << 6 << QStringLiteral("\U0001d7d2\U0001d7d0") << true;
-    QTest::newRow("scripts mixed") << 6 << 6 << QStringLiteral("4\u0662") << true;
-    QTest::newRow("full-width blank is not a blank") << 6 << 6 << QStringLiteral("\u3000\uff14\uff12") << false;
-    QTest::newRow("native digits with point and exponent") << 6 << 6 << QStringLiteral("\u0664.\u0662e\u0661") << true;
-    QTest::newRow("Arabic decimal separator stops") << 6 << 6 << QStringLiteral("\u0664\u066b\u0662e\u0661") << false;
-    QTest::newRow("superscript digits are not digits") << 6 << 6 << QStringLiteral("\u2074\u00b2") << false;
-    QTest::newRow("circled digits are not digits") << 6 << 6 << QStringLiteral("\u2463\u2461") << false;
-    QTest::newRow("Chinese numerals are not digits") << 6 << 6 << QStringLiteral("\u56db\u5341\u4e8c") << false;
-    QTest::newRow("Cyrillic letters") << 6 << 6 << QStringLiteral("\u0441\u043e\u0440\u043e\u043a") << false;
-    QTest::newRow("tab and line feed are skipped") << 6 << 6 << "\t4\n2" << true;
-    QTest::newRow("carriage return is not") << 6 << 6 << "\r42" << false;
-    QTest::newRow("NUL after the number") << 6 << 6 << QString::fromLatin1("42\0x", 4) << true;
-    QTest::newRow("NUL before the number") << 6 << 6 << QString::fromLatin1("\0" "42", 3) << false;
-    QTest::newRow("escape and delete") << 6 << 6 << "\x1b\x7f" << false;
+    QTest::newRow("Arabic-Indic digits") << 6 << QStringLiteral("\u0664\u0662") << true << " 42";
+    QTest::newRow("Persian digits") << 6 << QStringLiteral("\u06f4\u06f2") << true << " 42";
+    QTest::newRow("full-width digits") << 6 << QStringLiteral("\uff14\uff12") << true << " 42";
+    QTest::newRow("Devanagari digits") << 6 << QStringLiteral("\u096a\u0968") << true << " 42";
+    QTest::newRow("Bengali digits") << 6 << QStringLiteral("\u09ea\u09e8") << true << " 42";
+    QTest::newRow("Thai digits") << 6 << QStringLiteral("\u0e54\u0e52") << true << " 42";
+    QTest::newRow("mathematical bold digits") << 6 << QStringLiteral("\U0001d7d2\U0001d7d0") << true << " 42";
+    QTest::newRow("scripts mixed") << 6 << QStringLiteral("4\u0662") << true << " 42";
+    QTest::newRow("full-width blank is not a blank") << 6 << QStringLiteral("\u3000\uff14\uff12") << false << " 42";
+    QTest::newRow("native digits with point and exponent") << 6 << QStringLiteral("\u0664.\u0662e\u0661") << true << " 42";
+    QTest::newRow("Arabic decimal separator stops") << 6 << QStringLiteral("\u0664\u066b\u0662e\u0661") << false << " 42";
+    QTest::newRow("superscript digits are not digits") << 6 << QStringLiteral("\u2074\u00b2") << false << " 42";
+    QTest::newRow("circled digits are not digits") << 6 << QStringLiteral("\u2463\u2461") << false << " 42";
+    QTest::newRow("Chinese numerals are not digits") << 6 << QStringLiteral("\u56db\u5341\u4e8c") << false << " 42";
+    QTest::newRow("Cyrillic letters") << 6 << QStringLiteral("\u0441\u043e\u0440\u043e\u043a") << false << " 42";
+    QTest::newRow("tab and line feed are skipped") << 6 << "\t4\n2" << true << " 42";
+    QTest::newRow("carriage return is not") << 6 << "\r42" << false << " 42";
+    QTest::newRow("NUL after the number") << 6 << QString::fromLatin1("42\0x", 4) << true << " 42";
+    QTest::newRow("NUL before the number") << 6 << QString::fromLatin1("\0" "42", 3) << false << " 42";
+    QTest::newRow("escape and delete") << 6 << "\x1b\x7f" << false << " 42";
 }
 
 void TestDrillWindow::typedAnswersAreJudgedByTheirNumber()
 {
     QFETCH(int, multiplicand);
-    QFETCH(int, multiplierBefore);
     QFETCH(QString, typed);
     QFETCH(bool, right);
-    drill().Multiplicand = multiplicand;
-    drill().Multiplier = multiplierBefore;
-    next();
-    check(typed);
-    QCOMPARE(box("txtAnswer")->text(), QString::fromStdString(FormatScoreNumber(multiplicand * 7)));
-    QVERIFY(box("txtAnswer")->isVisible());
-    QVERIFY(!box("txtAnswer")->isEnabled());
-    QVERIFY(label("Label18")->isVisible());
-    QVERIFY(picture(0)->isVisible());
-    QVERIFY(!picture(0)->pixmap().isNull());
-    QCOMPARE(picture(0)->accessibleName(), right ? "Right" : "Wrong");
+    QFETCH(QString, product);
+    drill->click(drill->option(multiplicand == 0 ? 13 : multiplicand));
+    drill->click(drill->option(16)); // Random: a draw of one half is the multiplier 7
+    fixture->platform.scriptedRandom = {0.5f};
+    drill->next();
+    QCOMPARE(drill->problem(), QStringLiteral(" %1x 7").arg(multiplicand));
+    drill->check(typed);
+    QCOMPARE(drill->box("txtAnswer")->text(), product);
+    QVERIFY(drill->box("txtAnswer")->isVisible());
+    QVERIFY(!drill->box("txtAnswer")->isEnabled());
+    QVERIFY(drill->label("Label18")->isVisible());
+    QVERIFY(drill->picture(0)->isVisible());
+    QVERIFY(!drill->picture(0)->pixmap().isNull());
+    QCOMPARE(drill->picture(0)->accessibleName(), right ? "Right" : "Wrong");
     QCOMPARE(fixture->platform.beeps, right ? 0 : 1);
-    QCOMPARE(drill().RightCount, right ? 1 : 0);
-    QCOMPARE(drill().WrongCount, right ? 0 : 1);
-    QCOMPARE(label("Label17")->text(), right ? " 100" : " 0");
-    QVERIFY(label("Label17")->isHidden()); // counted but not on show outside test mode
-    QVERIFY(button("cmdNext")->isEnabled());
-    QVERIFY(!button("cmdCheck")->isEnabled());
+    QCOMPARE(drill->state().rightCount(), right ? 1 : 0);
+    QCOMPARE(drill->state().wrongCount(), right ? 0 : 1);
+    QCOMPARE(drill->label("Label17")->text(), right ? " 100" : " 0");
+    QVERIFY(drill->label("Label17")->isHidden()); // counted but not on show outside test mode
+    QVERIFY(drill->button("cmdNext")->isEnabled());
+    QVERIFY(!drill->button("cmdCheck")->isEnabled());
     QVERIFY(fixture->platform.messages.empty());
 }
 
 void TestDrillWindow::nextProblemHidesTheAnswerButNotItsCaption()
 {
-    frmMultiply* w = window();
-    next();
-    check(QStringLiteral("1"));
-    next();
-    QVERIFY(box("txtAnswer")->isHidden());
-    QVERIFY(picture(0)->isHidden());
-    QVERIFY(label("Label18")->isVisible());
-    QVERIFY(box("txtDiff")->text().isEmpty());
-    QCOMPARE(w->focusWidget(), box("txtDiff"));
+    frmMultiply* w = drill->window();
+    drill->next();
+    drill->check(QStringLiteral("1"));
+    drill->next();
+    QVERIFY(drill->box("txtAnswer")->isHidden());
+    QVERIFY(drill->picture(0)->isHidden());
+    QVERIFY(drill->label("Label18")->isVisible());
+    QVERIFY(drill->box("txtDiff")->text().isEmpty());
+    QCOMPARE(w->focusWidget(), drill->box("txtDiff"));
 }
 
 void TestDrillWindow::startOverBlanksProblemAndScore()
 {
-    next();
-    check(QStringLiteral("5"));
-    click(button("cmdStartOver"));
+    drill->next();
+    drill->check(QStringLiteral("5"));
+    drill->click(drill->button("cmdStartOver"));
     for (const char* name : {"Label1", "Label2", "Label14", "Label15", "Label16", "Label17"})
-        QVERIFY(label(name)->text().isEmpty());
-    QVERIFY(label("Label18")->isHidden());
-    QVERIFY(picture(0)->isHidden());
-    QVERIFY(button("cmdNext")->isEnabled());
-    QVERIFY(!button("cmdCheck")->isEnabled());
-    QCOMPARE(drill().RightCount + drill().WrongCount, 0);
-    QCOMPARE(drill().Multiplier, 0);
-    next();
-    QCOMPARE(problem(), " 1x 1");
+        QVERIFY(drill->label(name)->text().isEmpty());
+    QVERIFY(drill->label("Label18")->isHidden());
+    QVERIFY(drill->picture(0)->isHidden());
+    QVERIFY(drill->button("cmdNext")->isEnabled());
+    QVERIFY(!drill->button("cmdCheck")->isEnabled());
+    QCOMPARE(drill->state().rightCount() + drill->state().wrongCount(), 0);
+    QCOMPARE(drill->state().multiplier(), 0);
+    drill->next();
+    QCOMPARE(drill->problem(), " 1x 1");
 }
 
 void TestDrillWindow::aTestRoundFillsTheStripAndEndsAfterTwelve()
 {
-    click(option(5));
-    click(button("Command1"));
-    QVERIFY(option(1)->isChecked());
-    QCOMPARE(drill().Multiplicand, 1);
-    QCOMPARE(drill().MaxFactor, 10);
-    QVERIFY(label("Label19")->isVisible() && label("Label13")->isVisible());
-    QVERIFY(label("Label1")->text().isEmpty() && label("Label17")->text().isEmpty());
+    drill->click(drill->option(5));
+    drill->click(drill->button("Command1"));
+    QVERIFY(drill->option(1)->isChecked());
+    QCOMPARE(drill->state().multiplicand(), 1);
+    QCOMPARE(drill->state().maxFactor(), 10);
+    QVERIFY(drill->label("Label19")->isVisible() && drill->label("Label13")->isVisible());
+    QVERIFY(drill->label("Label1")->text().isEmpty() && drill->label("Label17")->text().isEmpty());
 
     for (int i = 1; i <= 12; ++i) {
-        next();
+        drill->next();
         const bool answerRight = i % 4 != 0;
-        check(answerRight ? rightAnswer() : QStringLiteral("-1"));
-        QCOMPARE(drill().TestCount, i);
-        QVERIFY(picture(i)->isVisible());
-        QCOMPARE(picture(i)->accessibleName(), answerRight ? "Right" : "Wrong");
+        QCOMPARE(drill->problem(), QStringLiteral(" 1x %1").arg(i));
+        drill->check(answerRight ? i : -1);
+        QCOMPARE(drill->state().testCount(), i);
+        QVERIFY(drill->picture(i)->isVisible());
+        QCOMPARE(drill->picture(i)->accessibleName(), answerRight ? "Right" : "Wrong");
         if (i < 12)
-            QVERIFY(picture(i + 1)->isHidden());
+            QVERIFY(drill->picture(i + 1)->isHidden());
     }
-    QCOMPARE(label("Label14")->text(), " 9");
-    QCOMPARE(label("Label15")->text(), " 3");
-    QCOMPARE(label("Label16")->text(), " 12");
-    QCOMPARE(label("Label17")->text(), " 75");
-    QVERIFY(picture(1)->isVisible()); // the strip stays until the round is cleared
+    QCOMPARE(drill->label("Label14")->text(), " 9");
+    QCOMPARE(drill->label("Label15")->text(), " 3");
+    QCOMPARE(drill->label("Label16")->text(), " 12");
+    QCOMPARE(drill->label("Label17")->text(), " 75");
+    QVERIFY(drill->picture(1)->isVisible()); // the strip stays until the round is cleared
 
-    next(); // ends the round
-    QCOMPARE(drill().TestCount, 0);
-    QCOMPARE(drill().TestMode, 1);
-    QCOMPARE(problem(), "x");
+    drill->next(); // ends the round
+    QCOMPARE(drill->state().testCount(), 0);
+    QCOMPARE(drill->state().mode(), DrillMode::Test);
+    QCOMPARE(drill->problem(), "x");
     for (int i = 0; i <= 12; ++i)
-        QVERIFY(picture(i)->isHidden());
-    QVERIFY(label("Label14")->text().isEmpty());
-    QVERIFY(button("cmdNext")->isEnabled());
-    QVERIFY(!button("cmdCheck")->isEnabled());
+        QVERIFY(drill->picture(i)->isHidden());
+    QVERIFY(drill->label("Label14")->text().isEmpty());
+    QVERIFY(drill->button("cmdNext")->isEnabled());
+    QVERIFY(!drill->button("cmdCheck")->isEnabled());
 
-    next(); // the first problem of the next round
-    check(rightAnswer());
-    QCOMPARE(drill().TestCount, 1);
-    QVERIFY(picture(1)->isVisible());
+    drill->next(); // the first problem of the next round
+    QCOMPARE(drill->problem(), " 1x 1");
+    drill->check(1);
+    QCOMPARE(drill->state().testCount(), 1);
+    QVERIFY(drill->picture(1)->isVisible());
 }
 
 void TestDrillWindow::dontTestMeMidRoundHidesTheScoreButKeepsTheCounts()
 {
-    click(button("Command1"));
-    for (int i = 0; i < 3; ++i) {
-        next();
-        check(rightAnswer());
+    drill->click(drill->button("Command1"));
+    for (int i = 1; i <= 3; ++i) {
+        drill->next();
+        drill->check(i); // 1 times i
     }
-    click(button("Command2"));
-    QCOMPARE(drill().TestMode, 0);
-    QVERIFY(label("Label14")->isHidden() && label("Label19")->isHidden());
+    drill->click(drill->button("Command2"));
+    QCOMPARE(drill->state().mode(), DrillMode::Practice);
+    QVERIFY(drill->label("Label14")->isHidden() && drill->label("Label19")->isHidden());
     for (int i = 0; i <= 12; ++i)
-        QVERIFY(picture(i)->isHidden());
-    QCOMPARE(drill().TestCount, 3);
-    QCOMPARE(drill().MaxFactor, 10); // stays until the window is opened again
-    next();
-    check(QStringLiteral("nonsense"));
-    QCOMPARE(label("Label16")->text(), " 4");
-    QCOMPARE(label("Label17")->text(), " 75");
-    QCOMPARE(drill().TestCount, 3); // checks outside test mode do not count for the round
+        QVERIFY(drill->picture(i)->isHidden());
+    QCOMPARE(drill->state().testCount(), 3);
+    QCOMPARE(drill->state().maxFactor(), 10); // stays until the window is opened again
+    drill->next();
+    drill->check(QStringLiteral("nonsense"));
+    QCOMPARE(drill->label("Label16")->text(), " 4");
+    QCOMPARE(drill->label("Label17")->text(), " 75");
+    QCOMPARE(drill->state().testCount(), 3); // checks outside test mode do not count for the round
 
-    click(button("Command1")); // carries on with the kept round
-    next();
-    check(rightAnswer());
-    QCOMPARE(drill().TestCount, 4);
-    QVERIFY(picture(4)->isVisible());
-    QVERIFY(picture(3)->isHidden());
+    drill->click(drill->button("Command1")); // carries on with the kept round
+    drill->next();
+    QCOMPARE(drill->problem(), " 1x 5"); // the practice problem was 1 times 4
+    drill->check(5);
+    QCOMPARE(drill->state().testCount(), 4);
+    QVERIFY(drill->picture(4)->isVisible());
+    QVERIFY(drill->picture(3)->isHidden());
 }
 
 void TestDrillWindow::testCountCarriesOverWhenTheWindowIsOpenedAgain()
 {
-    click(button("Command1"));
-    for (int i = 0; i < 5; ++i) {
-        next();
-        check(rightAnswer());
+    drill->click(drill->button("Command1"));
+    for (int i = 1; i <= 5; ++i) {
+        drill->next();
+        drill->check(i); // 1 times i
     }
-    control<QAction>(window(), QStringLiteral("mnuExit"))->trigger();
-    QVERIFY(!window());
-    QCOMPARE(drill().TestCount, 5);
+    control<QAction>(drill->window(), QStringLiteral("mnuExit"))->trigger();
+    QVERIFY(!drill->window());
+    QCOMPARE(drill->state().testCount(), 5);
     fixture->chooseMenu(QStringLiteral("mnuStart"));
-    QVERIFY(window());
-    QCOMPARE(drill().TestMode, 0);
-    QCOMPARE(drill().MaxFactor, 12);
-    QCOMPARE(drill().RightCount, 0);
-    QCOMPARE(drill().TestCount, 5);
-    QCOMPARE(problem(), "1x0");
+    QVERIFY(drill->window());
+    QCOMPARE(drill->state().mode(), DrillMode::Practice);
+    QCOMPARE(drill->state().maxFactor(), 12);
+    QCOMPARE(drill->state().rightCount(), 0);
+    QCOMPARE(drill->state().testCount(), 5);
+    QCOMPARE(drill->problem(), "1x0");
 
-    click(button("Command1"));
-    next();
-    check(rightAnswer());
-    QCOMPARE(drill().TestCount, 6);
-    QVERIFY(picture(6)->isVisible());
+    drill->click(drill->button("Command1"));
+    drill->next();
+    QCOMPARE(drill->problem(), " 1x 1");
+    drill->check(1);
+    QCOMPARE(drill->state().testCount(), 6);
+    QVERIFY(drill->picture(6)->isVisible());
 }
 
 void TestDrillWindow::percentCaptionPicksTheZeroTableInTestMode()
 {
-    click(button("Command1"));
-    QTest::mouseClick(label("Label13"), Qt::LeftButton);
-    QCOMPARE(drill().Multiplicand, 0);
-    QVERIFY(option(1)->isChecked());
-    next();
-    QCOMPARE(label("Label1")->text(), " 0");
+    drill->click(drill->button("Command1"));
+    QTest::mouseClick(drill->label("Label13"), Qt::LeftButton);
+    QCOMPARE(drill->state().multiplicand(), 0);
+    QVERIFY(drill->option(1)->isChecked());
+    drill->next();
+    QCOMPARE(drill->label("Label1")->text(), " 0");
 }
 
 void TestDrillWindow::menuBarIsTheDrillWindowsWhileItIsActive()
 {
     QCOMPARE(fixture->menuBarTexts(), (QStringList{"Help", "Exit"}));
-    control<QAction>(window(), QStringLiteral("mnuExit"))->trigger();
+    control<QAction>(drill->window(), QStringLiteral("mnuExit"))->trigger();
     QCOMPARE(fixture->menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
     QVERIFY(fixture->windows().isLoaded(QString::fromLatin1(windows::kWelcome)));
 }
@@ -461,8 +418,8 @@ void TestDrillWindow::aBrokenFacePictureEndsTheProgramWithAMessage()
         fixture->removeFile(QStringLiteral("bsmile.bmp"));
     else
         fixture->writeFile(QStringLiteral("bsmile.bmp"), content);
-    next();
-    check(QStringLiteral("999"));
+    drill->next();
+    drill->check(QStringLiteral("999"));
     QVERIFY(fixture->platform.ended);
     QCOMPARE(fixture->platform.exitCode, 1);
     QCOMPARE(fixture->platform.messages.size(), std::size_t{1});
@@ -472,39 +429,43 @@ void TestDrillWindow::aBrokenFacePictureEndsTheProgramWithAMessage()
     QCOMPARE(fixture->platform.beeps, 0); // the handler stopped at the failure
 }
 
-// Steps: "7" chooses that table, "next", "right" and "wrong" check an
-// answer, "testme", "donttestme", and "round" answers a test round's twelve.
+// Steps (drillsteps.h): "table N" chooses that table, "next", "answer N"
+// types N and checks it, "test" (Test Me) and "practice" (Don't Test Me).
 // Each button is pressed as a mouse presses it (the button takes the focus)
 // and as a screen reader's action presses it (the focus stays where it was).
 void TestDrillWindow::aScreenReaderHearsEachStepWhereTheFocusLands_data()
 {
     QTest::addColumn<bool>("byAction");
-    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("heard");
 
     const QString score = QStringLiteral(" Score: 1 right, 0 wrong, 1 total, 100 percent.");
+    QStringList roundSteps; // the twelve problems of a test round, 1 times 1 to 12, answered rightly
+    for (int i = 1; i <= kRoundLength; ++i)
+        roundSteps << QStringLiteral("next; answer %1").arg(i);
+    const QString round = roundSteps.join(QStringLiteral("; "));
     for (const bool byAction : {false, true}) {
         const auto row = [byAction](const char* name) -> QTestData& {
             return QTest::addRow("%s, %s", name, byAction ? "by action" : "by mouse") << byAction;
         };
-        row("the problem on opening") << QStringList{} << "txtDiff" << "Product. 1 times 0";
-        row("the next problem") << QStringList{"7", "next"} << "txtDiff" << "Product. 7 times 1";
-        row("a right answer") << QStringList{"next", "right"} << "cmdNext"
+        row("the problem on opening") << "" << "txtDiff" << "Product. 1 times 0";
+        row("the next problem") << "table 7; next" << "txtDiff" << "Product. 7 times 1";
+        row("a right answer") << "next; answer 1" << "cmdNext"
                               << "Next Problem. Right: 1 times 1 is 1.";
-        row("a wrong answer") << QStringList{"7", "next", "wrong"} << "cmdNext"
+        row("a wrong answer") << "table 7; next; answer -1" << "cmdNext"
                               << "Next Problem. Wrong: 7 times 1 is 7.";
-        row("the problem after a check") << QStringList{"next", "wrong", "next"} << "txtDiff"
+        row("the problem after a check") << "next; answer -1; next" << "txtDiff"
                                          << "Product. 1 times 2";
-        row("test mode on") << QStringList{"testme"} << "Command1" << "Test Me. Test mode: the score is shown.";
-        row("a check in test mode") << QStringList{"testme", "next", "right"} << "cmdNext"
+        row("test mode on") << "test" << "Command1" << "Test Me. Test mode: the score is shown.";
+        row("a check in test mode") << "test; next; answer 1" << "cmdNext"
                                     << QString(QStringLiteral("Next Problem. Right: 1 times 1 is 1.") + score);
         row("the end of a round")
-            << QStringList{"testme", "round"} << "cmdNext"
+            << "test; " + round << "cmdNext"
             << "Next Problem. Right: 1 times 12 is 12. Score: 12 right, 0 wrong, 12 total, 100 percent. The round is over.";
-        row("the next press after a round") << QStringList{"testme", "round", "next"} << "txtDiff"
+        row("the next press after a round") << "test; " + round + "; next" << "txtDiff"
                                             << "Product. A new round: press Next Problem for its first problem.";
-        row("test mode off") << QStringList{"testme", "donttestme"} << "Command2"
+        row("test mode off") << "test; practice" << "Command2"
                              << "Don't Test Me. Practice mode: the score is hidden.";
     }
 }
@@ -512,7 +473,7 @@ void TestDrillWindow::aScreenReaderHearsEachStepWhereTheFocusLands_data()
 void TestDrillWindow::aScreenReaderHearsEachStepWhereTheFocusLands()
 {
     QFETCH(bool, byAction);
-    QFETCH(QStringList, steps);
+    QFETCH(QString, script);
     QFETCH(QString, focus);
     QFETCH(QString, heard);
     const auto press = [byAction](QAbstractButton* button) {
@@ -527,31 +488,29 @@ void TestDrillWindow::aScreenReaderHearsEachStepWhereTheFocusLands()
         QCoreApplication::processEvents(); // the program's own turn of its event loop
     };
     const auto answer = [&](const QString& typed) {
-        box("txtDiff")->setText(typed);
-        press(button("cmdCheck"));
+        drill->box("txtDiff")->setText(typed);
+        press(drill->button("cmdCheck"));
     };
     // The drill was opened before anyone listened: it is opened afresh.
     fixture->chooseMenu(QStringLiteral("mnuExit"));
     SpeechRecorder reader;
     fixture->chooseMenu(QStringLiteral("mnuStart"));
-    for (const QString& step : steps) {
-        if (step == u"next")
-            press(button("cmdNext"));
-        else if (step == u"right")
-            answer(rightAnswer());
-        else if (step == u"wrong")
-            answer(QStringLiteral("-1"));
-        else if (step == u"testme")
-            press(button("Command1"));
-        else if (step == u"donttestme")
-            press(button("Command2"));
-        else if (step == u"round")
-            for (int i = 0; i < 12; ++i) {
-                press(button("cmdNext"));
-                answer(rightAnswer());
-            }
+    const QList<DrillStep> steps = parseDrillSteps(script);
+    for (const DrillStep& step : steps) {
+        if (step.name == u"next")
+            press(drill->button("cmdNext"));
+        else if (step.name == u"answer")
+            answer(step.argument);
+        else if (step.name == u"test")
+            press(drill->button("Command1"));
+        else if (step.name == u"practice")
+            press(drill->button("Command2"));
+        else if (step.name == u"table")
+            drill->option(step.argument.toInt())->setChecked(true);
         else
-            option(step.toInt())->setChecked(true);
+            failUnknownStep(step);
+        if (QTest::currentTestFailed())
+            return;
     }
     QCoreApplication::processEvents();
     QWidget* focused = QApplication::focusWidget();
@@ -574,30 +533,29 @@ void TestDrillWindow::aScreenReaderHearsEachStepWhereTheFocusLands()
 void TestDrillWindow::aRoundByDigitsAndEnterAlone()
 {
     SpeechRecorder reader;
-    click(button("Command1"));
-    QTest::mouseClick(box("txtDiff"), Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), box("txtDiff"));
+    drill->click(drill->button("Command1"));
+    QTest::mouseClick(drill->box("txtDiff"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), drill->box("txtDiff"));
     const auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
 
     key(Qt::Key_Return); // "Next Problem" is the one enabled: the first problem
     for (int i = 1; i <= 12; ++i) {
-        const QString problem = QStringLiteral("%1 times %2").arg(label("Label1")->text().trimmed(),
-                                                                  label("Label2")->text().trimmed());
+        const QString problem = QStringLiteral("1 times %1").arg(i); // table 1, in order
         // Heard as the focus lands in the box, or announced where it was there
         // already (the child clicked into the box before the first Enter).
-        QCOMPARE(QApplication::focusWidget(), box("txtDiff"));
+        QCOMPARE(QApplication::focusWidget(), drill->box("txtDiff"));
         QCoreApplication::processEvents();
         QCOMPARE(reader.heard.last(), i > 1 ? QStringLiteral("Product. ") + problem : problem);
         key(Qt::Key_Return); // nothing typed yet: not judged
-        QCOMPARE(drill().TestCount, i - 1);
-        QVERIFY(button("cmdCheck")->isEnabled());
+        QCOMPARE(drill->state().testCount(), i - 1);
+        QVERIFY(drill->button("cmdCheck")->isEnabled());
 
         const bool answerRight = i % 3 != 0;
-        const QString product = rightAnswer();
+        const QString product = QString::number(i);
         QTest::keyClicks(QApplication::focusWidget(), answerRight ? product : product + u'1');
         key(Qt::Key_Enter); // the keypad's Enter checks as well
-        QCOMPARE(drill().TestCount, i);
-        QCOMPARE(QApplication::focusWidget(), button("cmdNext"));
+        QCOMPARE(drill->state().testCount(), i);
+        QCOMPARE(QApplication::focusWidget(), drill->button("cmdNext"));
         QVERIFY(reader.heard.last().startsWith(
             QStringLiteral("Next Problem. %1: %2 is ").arg(answerRight ? "Right" : "Wrong", problem)));
         QCOMPARE(reader.heard.last().endsWith(QStringLiteral("The round is over.")), i == 12);
@@ -605,18 +563,16 @@ void TestDrillWindow::aRoundByDigitsAndEnterAlone()
         if (i < 12)
             key(Qt::Key_Return);
     }
-    QCOMPARE(label("Label14")->text(), " 8");
-    QCOMPARE(label("Label15")->text(), " 4");
+    QCOMPARE(drill->label("Label14")->text(), " 8");
+    QCOMPARE(drill->label("Label15")->text(), " 4");
     key(Qt::Key_Return); // the round is over: a new one begins
     QCOMPARE(reader.heard.last(), "Product. A new round: press Next Problem for its first problem.");
-    QCOMPARE(drill().TotalCount, 0);
-    QCOMPARE(drill().TestCount, 0);
+    QCOMPARE(drill->state().totalCount(), 0);
+    QCOMPARE(drill->state().testCount(), 0);
     key(Qt::Key_Return); // the focus is in the box already: the problem is announced
-    QVERIFY(!label("Label1")->text().isEmpty());
+    QCOMPARE(drill->problem(), " 1x 1");
     QCoreApplication::processEvents();
-    QCOMPARE(reader.heard.last(),
-             QStringLiteral("%1 times %2").arg(label("Label1")->text().trimmed(),
-                                               label("Label2")->text().trimmed()));
+    QCOMPARE(reader.heard.last(), "1 times 1");
 }
 
 // After a check the same key again, or another, brings the next problem at
@@ -637,23 +593,24 @@ void TestDrillWindow::aRepeatedKeyAfterACheckNeverWipesTheRound_data()
 void TestDrillWindow::aRepeatedKeyAfterACheckNeverWipesTheRound()
 {
     QFETCH(QList<int>, keys);
-    click(button("Command1"));
-    for (const bool right : {true, false, true}) {
-        next();
-        check(right ? rightAnswer() : QStringLiteral("-1"));
+    drill->click(drill->button("Command1"));
+    for (const int typed : {1, -1, 3}) { // 1 times 1 to 3: right, wrong, right
+        drill->next();
+        drill->check(typed);
     }
-    click(button("cmdNext"));
-    box("txtDiff")->setText(rightAnswer());
+    drill->click(drill->button("cmdNext"));
+    QCOMPARE(drill->problem(), " 1x 4");
+    drill->box("txtDiff")->setText(QStringLiteral("4"));
     for (const int key : keys)
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
-    QCOMPARE(drill().TestCount, 4);
-    QCOMPARE(drill().TotalCount, 4);
-    QCOMPARE(drill().RightCount, 3);
+    QCOMPARE(drill->state().testCount(), 4);
+    QCOMPARE(drill->state().totalCount(), 4);
+    QCOMPARE(drill->state().rightCount(), 3);
     for (int i = 1; i <= 4; ++i)
-        QVERIFY(picture(i)->isVisible());
-    QVERIFY(!label("Label1")->text().isEmpty()); // the next problem is on show
-    QVERIFY(button("cmdCheck")->isEnabled());     // and waits for its answer
-    QCOMPARE(QApplication::focusWidget(), box("txtDiff"));
+        QVERIFY(drill->picture(i)->isVisible());
+    QVERIFY(!drill->label("Label1")->text().isEmpty()); // the next problem is on show
+    QVERIFY(drill->button("cmdCheck")->isEnabled());     // and waits for its answer
+    QCOMPARE(QApplication::focusWidget(), drill->box("txtDiff"));
 }
 
 void TestDrillWindow::theBeepIsReadiedWhenTheWindowOpensNotAtStartUp()

@@ -1,12 +1,12 @@
-// ReadNumber against a second, separately written reading of the same
+// readNumber against a second, separately written reading of the same
 // grammar: skip blanks, tabs and line feeds anywhere; an optional sign; digits
 // with at most one '.'; an exponent only when a digit follows "e", "e+" or
 // "e-". A decimal digit of any script counts as the ASCII digit of its value:
 // the reference decodes UTF-8 with the C library and takes digit values from
 // Qt's Unicode tables, apart from the program's own decoder and table. The
 // accepted characters are then converted by strtod, so the fuzzer also checks
-// ReadNumber's own conversion, overflow and underflow included.
-#include "drill/module1.h"
+// readNumber's own conversion, overflow and underflow included.
+#include "drill/numbers.h"
 
 #include <QChar>
 
@@ -122,10 +122,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::setlocale(LC_CTYPE, "C.UTF-8");
     std::setlocale(LC_NUMERIC, "C");
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const double got = numbrook::ReadNumber(text);
+    const double got = numbrook::readNumber(text);
     const double expected = referenceReading(text);
     if (std::isnan(got) || std::memcmp(&got, &expected, sizeof got) != 0) {
-        std::fprintf(stderr, "ReadNumber gave %.17g, the reference reading %.17g\n", got, expected);
+        std::fprintf(stderr, "readNumber gave %.17g, the reference reading %.17g\n", got, expected);
         std::abort();
     }
     return 0;

@@ -20,7 +20,7 @@ flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer
 
 # name, sources under the top folder
 targets=(
-    "fuzz_readnumber src/drill/module1.cpp src/drill/decimaldigits.cpp"
+    "fuzz_readnumber src/drill/numbers.cpp src/drill/decimaldigits.cpp"
     "fuzz_agreementfield src/shell/agreement.cpp"
     "fuzz_termslines src/shell/agreement.cpp"
 )

@@ -26,7 +26,7 @@ ALLOWED = {
     "shell": {"shell", "info", "drill", "app", "widgets", "platform"},
 }
 # The drill's rules: only each other and the platform's interface.
-RULES = {"drill/module1", "drill/drillrules", "drill/decimaldigits"}
+RULES = {"drill/drillstate", "drill/drillrules", "drill/numbers", "drill/spokentexts", "drill/decimaldigits"}
 PLATFORM_SYSTEMS = {"windows", "linux", "web"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)

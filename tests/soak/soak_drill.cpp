@@ -9,7 +9,8 @@
 #include "widgets/fonts.h"
 #include "drill/frmmultiply.h"
 #include "shell/mdiform.h"
-#include "drill/module1.h"
+#include "drill/drillstate.h"
+#include "drill/numbers.h"
 #include "programfixture.h"
 #include "app/windownames.h"
 #include "controls.h"
@@ -54,8 +55,8 @@ long currentKilobytes()
 // wrong or odd, as a child would.
 QString typedAnswer(long cycle, const QLabel* multiplicand, const QLabel* multiplier)
 {
-    const double product = ReadNumber(multiplicand->text().toStdString())
-                           * ReadNumber(multiplier->text().toStdString());
+    const double product = readNumber(multiplicand->text().toStdString())
+                           * readNumber(multiplier->text().toStdString());
     switch (cycle % 7) {
     case 3: return QStringLiteral("nonsense");
     case 5: return QString::number(product + 1);
@@ -108,7 +109,7 @@ int main(int argc, char* argv[])
             cmdNext->click(); // that press ended a test round
         txtDiff->setText(typedAnswer(cycle, multiplicand, multiplier));
         cmdCheck->click();
-        testChecks += fixture.program->drill().TestMode;
+        testChecks += fixture.program->drill().inTest() ? 1 : 0;
         QCoreApplication::processEvents();
         fixture.platform.reseeds.clear(); // the test platform's own record
         if (fixture.platform.ended) {

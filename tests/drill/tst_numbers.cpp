@@ -1,7 +1,6 @@
 #include "platform/mixingrandom.h"
 #include "drill/decimaldigits.h"
-#include "drill/module1.h"
-#include "testplatform.h"
+#include "drill/numbers.h"
 
 #include <QChar>
 #include <QTest>
@@ -12,7 +11,7 @@
 
 using namespace numbrook;
 
-class TestModule1 : public QObject {
+class TestNumbers : public QObject {
     Q_OBJECT
 
 private slots:
@@ -22,18 +21,11 @@ private slots:
     void everyScriptReadsItsOwnNumbers();
     void formatScoreNumber_data();
     void formatScoreNumber();
-    void updateScore_data();
-    void updateScore();
-    void sequentialStep_data();
-    void sequentialStep();
-    void randomDrawsStayInRange_data();
-    void randomDrawsStayInRange();
-    void reseedsWithTheSecondsOfTheClock();
     void reseedingWithTheSameSecondDoesNotRepeatADraw();
     void mixingRandomIsUniformInUnitInterval();
 };
 
-void TestModule1::readNumber_data()
+void TestNumbers::readNumber_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<double>("expected");
@@ -77,30 +69,30 @@ void TestModule1::readNumber_data()
     QTest::newRow("long run of zeros") << (QByteArray(10000, '0') + "42") << 42.0;
 }
 
-void TestModule1::readNumber()
+void TestNumbers::readNumber()
 {
     QFETCH(QByteArray, text);
     QFETCH(double, expected);
-    QCOMPARE(ReadNumber(text.toStdString()), expected);
+    QCOMPARE(numbrook::readNumber(text.toStdString()), expected);
 }
 
 // The program's table of decimal digits agrees with Qt's Unicode data on
 // every code point.
-void TestModule1::digitsOfEveryScriptAsQtKnowsThem()
+void TestNumbers::digitsOfEveryScriptAsQtKnowsThem()
 {
     int digits = 0;
     for (char32_t c = 0; c <= 0x10FFFF; ++c) {
         const int expected = QChar::category(c) == QChar::Number_DecimalDigit ? QChar::digitValue(c) : -1;
-        if (DecimalDigitValue(c) != expected)
+        if (decimalDigitValue(c) != expected)
             QFAIL(qPrintable(QStringLiteral("U+%1: %2, Qt says %3").arg(uint(c), 4, 16, QLatin1Char('0'))
-                                 .arg(DecimalDigitValue(c)).arg(expected)));
+                                 .arg(decimalDigitValue(c)).arg(expected)));
         digits += expected >= 0;
     }
     QVERIFY(digits >= 650); // Unicode 14 has 660; a lost run would show here
 }
 
 // "42" and "2.5" written in the digits of each script read as 42 and 2.5.
-void TestModule1::everyScriptReadsItsOwnNumbers()
+void TestNumbers::everyScriptReadsItsOwnNumbers()
 {
     for (char32_t zero = 0; zero <= 0x10FFFF; ++zero) {
         if (QChar::category(zero) != QChar::Number_DecimalDigit || QChar::digitValue(zero) != 0)
@@ -108,12 +100,12 @@ void TestModule1::everyScriptReadsItsOwnNumbers()
         const auto digit = [zero](int value) { return QString::fromUcs4(std::u32string(1, zero + value).data(), 1); };
         const QString fortyTwo = digit(4) + digit(2);
         const QString twoPointFive = u' ' + digit(2) + u'.' + digit(5);
-        QCOMPARE(ReadNumber(fortyTwo.toStdString()), 42.0);
-        QCOMPARE(ReadNumber(twoPointFive.toStdString()), 2.5);
+        QCOMPARE(numbrook::readNumber(fortyTwo.toStdString()), 42.0);
+        QCOMPARE(numbrook::readNumber(twoPointFive.toStdString()), 2.5);
     }
 }
 
-void TestModule1::formatScoreNumber_data()
+void TestNumbers::formatScoreNumber_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("expected");
@@ -126,118 +118,14 @@ void TestModule1::formatScoreNumber_data()
     QTest::newRow("large count") << 1234567.0 << " 1234567";
 }
 
-void TestModule1::formatScoreNumber()
+void TestNumbers::formatScoreNumber()
 {
     QFETCH(double, value);
     QFETCH(QString, expected);
-    QCOMPARE(QString::fromStdString(FormatScoreNumber(value)), expected);
+    QCOMPARE(QString::fromStdString(numbrook::formatScoreNumber(value)), expected);
 }
 
-void TestModule1::updateScore_data()
-{
-    QTest::addColumn<int>("right");
-    QTest::addColumn<int>("wrong");
-    QTest::addColumn<int>("total");
-    QTest::addColumn<int>("percent");
-    QTest::newRow("two of three is truncated") << 2 << 1 << 3 << 66;
-    QTest::newRow("one of three") << 1 << 2 << 3 << 33;
-    QTest::newRow("none right") << 0 << 1 << 1 << 0;
-    QTest::newRow("all right") << 3 << 0 << 3 << 100;
-    QTest::newRow("nine of twelve") << 9 << 3 << 12 << 75;
-    QTest::newRow("just under a whole") << 199 << 1 << 200 << 99;
-}
-
-void TestModule1::updateScore()
-{
-    QFETCH(int, right);
-    QFETCH(int, wrong);
-    TestPlatform platform;
-    Module1 drill(platform);
-    drill.RightCount = right;
-    drill.WrongCount = wrong;
-    drill.UpdateScore();
-    QTEST(static_cast<int>(drill.TotalCount), "total");
-    QTEST(drill.PercentRight, "percent");
-}
-
-void TestModule1::sequentialStep_data()
-{
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
-    QTest::newRow("wraps after 12") << 12 << 0;
-    QTest::newRow("after choosing Sequential") << -1 << 0;
-    QTest::newRow("up to 12") << 11 << 12;
-    QTest::newRow("from the start") << 0 << 1;
-}
-
-void TestModule1::sequentialStep()
-{
-    QFETCH(int, from);
-    TestPlatform platform;
-    Module1 drill(platform);
-    drill.MaxFactor = 10; // the step wraps at 12 whatever the random bound
-    drill.Multiplier = from;
-    drill.SequentialStep();
-    QTEST(drill.Multiplier, "to");
-}
-
-void TestModule1::randomDrawsStayInRange_data()
-{
-    QTest::addColumn<int>("maxFactor");
-    QTest::addColumn<float>("r");
-    QTest::addColumn<int>("multiplicand");
-    QTest::addColumn<int>("multiplier");
-    const float justBelowOne = std::nextafter(1.0f, 0.0f);
-    QTest::newRow("12: lowest") << 12 << 0.0f << 0 << 1;
-    QTest::newRow("12: middle") << 12 << 0.5f << 6 << 7;
-    QTest::newRow("12: highest") << 12 << justBelowOne << 12 << 12;
-    QTest::newRow("10: lowest") << 10 << 0.0f << 0 << 1;
-    QTest::newRow("10: highest") << 10 << justBelowOne << 10 << 10;
-}
-
-void TestModule1::randomDrawsStayInRange()
-{
-    QFETCH(int, maxFactor);
-    QFETCH(float, r);
-    TestPlatform platform;
-    platform.scriptedRandom = {r, r};
-    Module1 drill(platform);
-    drill.MaxFactor = maxFactor;
-    drill.PickRandomMultiplicand();
-    drill.PickRandomMultiplier();
-    QTEST(drill.Multiplicand, "multiplicand");
-    QTEST(drill.Multiplier, "multiplier");
-
-    // And with the real generator, many draws never leave the range.
-    std::set<int> multiplicands, multipliers;
-    for (int i = 0; i < 5000; ++i) {
-        platform.seconds = 10 + i % 50;
-        drill.PickRandomMultiplicand();
-        drill.PickRandomMultiplier();
-        multiplicands.insert(drill.Multiplicand);
-        multipliers.insert(drill.Multiplier);
-    }
-    QCOMPARE(*multiplicands.begin(), 0);
-    QCOMPARE(*multiplicands.rbegin(), maxFactor);
-    QCOMPARE(static_cast<int>(multiplicands.size()), maxFactor + 1);
-    QCOMPARE(*multipliers.begin(), 1);
-    QCOMPARE(*multipliers.rbegin(), maxFactor);
-    QCOMPARE(static_cast<int>(multipliers.size()), maxFactor);
-}
-
-void TestModule1::reseedsWithTheSecondsOfTheClock()
-{
-    TestPlatform platform;
-    Module1 drill(platform);
-    drill.MaxFactor = 12;
-    for (const int seconds : {7, 0, 59}) {
-        platform.seconds = seconds;
-        drill.PickRandomMultiplier();
-    }
-    QCOMPARE(platform.reseeds, (std::vector<int>{7, 0, 59}));
-}
-
-void TestModule1::reseedingWithTheSameSecondDoesNotRepeatADraw()
+void TestNumbers::reseedingWithTheSameSecondDoesNotRepeatADraw()
 {
     MixingRandom random(12345);
     std::set<float> draws;
@@ -248,7 +136,7 @@ void TestModule1::reseedingWithTheSameSecondDoesNotRepeatADraw()
     QCOMPARE(draws.size(), std::size_t{100});
 }
 
-void TestModule1::mixingRandomIsUniformInUnitInterval()
+void TestNumbers::mixingRandomIsUniformInUnitInterval()
 {
     MixingRandom random(1);
     int buckets[10] = {};
@@ -263,5 +151,5 @@ void TestModule1::mixingRandomIsUniformInUnitInterval()
         QVERIFY2(std::abs(count - kDraws / 10) < kDraws / 50, "a tenth of the range is over- or under-drawn");
 }
 
-QTEST_APPLESS_MAIN(TestModule1)
-#include "tst_module1.moc"
+QTEST_APPLESS_MAIN(TestNumbers)
+#include "tst_numbers.moc"

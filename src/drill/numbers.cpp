@@ -1,7 +1,6 @@
-#include "drill/module1.h"
+#include "drill/numbers.h"
 
 #include "drill/decimaldigits.h"
-#include "platform/platform.h"
 
 #include <QByteArray>
 #include <QLocale>
@@ -11,53 +10,6 @@
 #include <limits>
 
 namespace numbrook {
-
-void Module1::ResetScore()
-{
-    RightCount = 0;
-    WrongCount = 0;
-    TotalCount = 0;
-    PercentRight = 0;
-}
-
-void Module1::UpdateScore()
-{
-    TotalCount = RightCount + WrongCount;
-    if (TotalCount == 0) {
-        PercentRight = 0;
-        return;
-    }
-    PercentRight = static_cast<int>(static_cast<double>(RightCount) * 100.0
-                                    / static_cast<double>(TotalCount));
-}
-
-float Module1::drawUniform()
-{
-    ReseedFromClock();
-    return m_platform.nextRandom();
-}
-
-void Module1::PickRandomMultiplicand()
-{
-    Multiplicand = static_cast<int>((MaxFactor + 1) * static_cast<double>(drawUniform()));
-}
-
-void Module1::PickRandomMultiplier()
-{
-    Multiplier = static_cast<int>(MaxFactor * static_cast<double>(drawUniform()) + 1);
-}
-
-void Module1::ReseedFromClock()
-{
-    m_platform.reseedRandom(m_platform.clockSeconds());
-}
-
-void Module1::SequentialStep()
-{
-    Multiplier = Multiplier + 1;
-    if (Multiplier > kLastFactor)
-        Multiplier = 0;
-}
 
 namespace {
 
@@ -90,10 +42,10 @@ long long decimalOrder(std::string_view number)
 
 } // namespace
 
-double ReadNumber(std::string_view text)
+double readNumber(std::string_view text)
 {
     // A digit of any script counts at its value; every other rule reads ASCII.
-    const std::string ascii = AsciiDigits(text);
+    const std::string ascii = asciiDigits(text);
     std::string compact;
     compact.reserve(ascii.size());
     for (char c : ascii) {
@@ -148,7 +100,7 @@ double ReadNumber(std::string_view text)
     return negative ? -value : value;
 }
 
-std::string FormatScoreNumber(double value)
+std::string formatScoreNumber(double value)
 {
     // The shorter of the plain and the exponent form, each with the fewest
     // digits that read back as the same value; the plain form on a tie.
