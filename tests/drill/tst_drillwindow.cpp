@@ -280,7 +280,7 @@ void TestDrillWindow::startOverBlanksProblemAndScore()
 void TestDrillWindow::aTestRoundFillsTheStripAndEndsAfterTwelve()
 {
     drill->click(drill->option(5));
-    drill->click(drill->button("Command1"));
+    drill->testMe();
     QVERIFY(drill->option(1)->isChecked());
     QCOMPARE(drill->state().multiplicand(), 1);
     QCOMPARE(drill->state().maxFactor(), 10);
@@ -323,12 +323,12 @@ void TestDrillWindow::aTestRoundFillsTheStripAndEndsAfterTwelve()
 
 void TestDrillWindow::dontTestMeMidRoundHidesTheScoreButKeepsTheCounts()
 {
-    drill->click(drill->button("Command1"));
+    drill->testMe();
     for (int i = 1; i <= 3; ++i) {
         drill->next();
         drill->check(i); // 1 times i
     }
-    drill->click(drill->button("Command2"));
+    drill->dontTestMe();
     QCOMPARE(drill->state().mode(), DrillMode::Practice);
     QVERIFY(drill->label("Label14")->isHidden() && drill->label("Label19")->isHidden());
     for (int i = 0; i <= 12; ++i)
@@ -341,7 +341,7 @@ void TestDrillWindow::dontTestMeMidRoundHidesTheScoreButKeepsTheCounts()
     QCOMPARE(drill->label("Label17")->text(), " 75");
     QCOMPARE(drill->state().testCount(), 3); // checks outside test mode do not count for the round
 
-    drill->click(drill->button("Command1")); // carries on with the kept round
+    drill->testMe(); // carries on with the kept round
     drill->next();
     QCOMPARE(drill->problem(), " 1x 5"); // the practice problem was 1 times 4
     drill->check(5);
@@ -352,7 +352,7 @@ void TestDrillWindow::dontTestMeMidRoundHidesTheScoreButKeepsTheCounts()
 
 void TestDrillWindow::testCountCarriesOverWhenTheWindowIsOpenedAgain()
 {
-    drill->click(drill->button("Command1"));
+    drill->testMe();
     for (int i = 1; i <= 5; ++i) {
         drill->next();
         drill->check(i); // 1 times i
@@ -368,7 +368,7 @@ void TestDrillWindow::testCountCarriesOverWhenTheWindowIsOpenedAgain()
     QCOMPARE(drill->state().testCount(), 5);
     QCOMPARE(drill->problem(), "1x0");
 
-    drill->click(drill->button("Command1"));
+    drill->testMe();
     drill->next();
     QCOMPARE(drill->problem(), " 1x 1");
     drill->check(1);
@@ -378,7 +378,7 @@ void TestDrillWindow::testCountCarriesOverWhenTheWindowIsOpenedAgain()
 
 void TestDrillWindow::percentCaptionPicksTheZeroTableInTestMode()
 {
-    drill->click(drill->button("Command1"));
+    drill->testMe();
     QTest::mouseClick(drill->label("Label13"), Qt::LeftButton);
     QCOMPARE(drill->state().multiplicand(), 0);
     QVERIFY(drill->option(1)->isChecked());
@@ -533,7 +533,7 @@ void TestDrillWindow::aScreenReaderHearsEachStepWhereTheFocusLands()
 void TestDrillWindow::aRoundByDigitsAndEnterAlone()
 {
     SpeechRecorder reader;
-    drill->click(drill->button("Command1"));
+    drill->testMe();
     QTest::mouseClick(drill->box("txtDiff"), Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), drill->box("txtDiff"));
     const auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
@@ -593,7 +593,7 @@ void TestDrillWindow::aRepeatedKeyAfterACheckNeverWipesTheRound_data()
 void TestDrillWindow::aRepeatedKeyAfterACheckNeverWipesTheRound()
 {
     QFETCH(QList<int>, keys);
-    drill->click(drill->button("Command1"));
+    drill->testMe();
     for (const int typed : {1, -1, 3}) { // 1 times 1 to 3: right, wrong, right
         drill->next();
         drill->check(typed);

@@ -26,9 +26,16 @@ void TestSpokenTexts::score_data()
     QTest::addColumn<int>("total");
     QTest::addColumn<int>("percent");
     QTest::addColumn<QString>("spoken");
-    const auto row = [](const char* language, int right, int wrong, int total, int percent, const char* spoken) {
-        QTest::addRow("%s: %d, %d, %d, %d", language, right, wrong, total, percent)
-            << QString::fromLatin1(language) << right << wrong << total << percent << QString::fromUtf8(spoken);
+    QStringList covered;
+    const auto row = [&covered](const char* code, int right, int wrong, int total, int percent,
+                                const char* spoken) {
+        const QString language = QString::fromLatin1(code);
+        if (!covered.contains(language))
+            covered << language;
+        const QString name = QStringLiteral("%1: %2, %3, %4, %5").arg(language).arg(right).arg(wrong).arg(total)
+                                 .arg(percent);
+        QTest::newRow(qPrintable(name)) << language << right << wrong << total << percent
+                                        << QString::fromUtf8(spoken);
     };
     // Counts chosen to reach each plural form: Arabic has six (0, 1, 2, 3 to
     // 10, 11 to 99, 100 to 102), Polish three (1; 2 to 4 but not 12 to 14;
@@ -56,6 +63,8 @@ void TestSpokenTexts::score_data()
     row("pt_BR", 0, 2, 2, 0, "Placar: acertos: 0, erros: 2, total: 2, 0 por cento.");
     row("tr", 1, 2, 3, 33, "Puan: 1 doğru, 2 yanlış, toplam 3, yüzde 33.");
     row("zh_CN", 1, 2, 3, 33, "得分：答对 1 题，答错 2 题，共 3 题，正确率百分之 33。");
+    // A language shipped later needs its rows here.
+    QCOMPARE(covered, LanguageScope::everyLanguage());
 }
 
 void TestSpokenTexts::score()
