@@ -288,7 +288,7 @@
 <context>
     <name>numbrook::frmMultiply</name>
     <message>
-        <location filename="../src/drill/frmmultiply.cpp" line="+63"/>
+        <location filename="../src/drill/frmmultiply.cpp" line="+71"/>
         <source>Multiplication</source>
         <translation>Mnożenie</translation>
     </message>
@@ -306,53 +306,53 @@
     </message>
     <message>
         <location line="+29"/>
-        <location line="+123"/>
+        <location line="+122"/>
         <source>Multiplicand</source>
         <extracomment>The first factor of the problem, the number of the chosen table. The caption stands left of that number, in the row above the times sign: the school word for a factor, or &quot;1st number&quot;.</extracomment>
         <translation>1. czynnik</translation>
     </message>
     <message>
-        <location line="-118"/>
-        <location line="+119"/>
+        <location line="-117"/>
+        <location line="+118"/>
         <source>Multiplier</source>
         <extracomment>The second factor of the problem. The caption stands just before the times sign and that number (&quot;Multiplier X 7&quot;): the school word for a factor, or &quot;2nd number&quot;.</extracomment>
         <translation>2. czynnik</translation>
     </message>
     <message>
-        <location line="-113"/>
+        <location line="-112"/>
         <source>Product </source>
         <extracomment>Caption of the box the child types the product into. The help texts name this box.</extracomment>
         <translation>Iloczyn</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+105"/>
+        <location line="+104"/>
         <source>Answer</source>
         <extracomment>Caption of the box that shows the correct product after a check (the child types into the Product box, not here): a word such as &quot;Solution&quot; or &quot;Correct answer&quot;.</extracomment>
         <translation>Rozwiązanie</translation>
     </message>
     <message>
-        <location line="-80"/>
+        <location line="-79"/>
         <source>Score:</source>
         <extracomment>Heading of the score, shown in test mode above four counts.</extracomment>
         <translation>Wynik:</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location line="+281"/>
+        <location line="+280"/>
         <source>Right</source>
         <extracomment>Score caption before the number of right answers; also the name of a happy face.</extracomment>
         <translation>Dobrze</translation>
     </message>
     <message>
-        <location line="-278"/>
-        <location line="+278"/>
+        <location line="-277"/>
+        <location line="+277"/>
         <source>Wrong</source>
         <extracomment>Score caption before the number of wrong answers; also the name of a sad face.</extracomment>
         <translation>Źle</translation>
     </message>
     <message>
-        <location line="-275"/>
+        <location line="-274"/>
         <source>Total</source>
         <extracomment>Score caption before the number of answers checked.</extracomment>
         <translation>Razem</translation>
@@ -376,7 +376,7 @@
         <translation>Wybierz tabliczkę</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Next Problem</source>
         <extracomment>Button that puts up the next problem. The help and a spoken text name it.</extracomment>
         <translation>Nowe zadanie</translation>
@@ -406,7 +406,7 @@
         <translation>Zakończ test</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-27"/>
         <source>Sequential</source>
         <extracomment>The problems of a table in order: 1, 2, 3 ...</extracomment>
         <translation>Po kolei</translation>
@@ -418,7 +418,7 @@
         <translation>Losowo</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Product</source>
         <extracomment>What a screen reader calls the box the child types the product into.</extracomment>
         <translation>Iloczyn</translation>

@@ -35,21 +35,29 @@ constexpr double kOpeningMultiplicand = kFirstTable;
 constexpr double kOpeningMultiplier = 0;
 
 // The choice of table, in the order of the design: the option of each table,
-// then "0-12" (kEveryTable).
+// then "0-12" (kEveryTable), all in 9.75 points; only "1" is selected.
 constexpr int kEveryTable = -1;
 struct TableOptionRow {
     const char* name;
+    const char* text;
     int table;
     TwipsRect place;
 };
 constexpr TableOptionRow kTableOptions[] = {
-    {"Option13", 0, {240, 360, 495, 420}},    {"Option1", 1, {960, 360, 495, 375}},
-    {"Option2", 2, {1680, 360, 495, 300}},    {"Option3", 3, {2280, 360, 375, 255}},
-    {"Option4", 4, {3000, 360, 375, 300}},    {"Option5", 5, {240, 840, 495, 300}},
-    {"Option6", 6, {960, 840, 495, 300}},     {"Option7", 7, {1680, 840, 375, 375}},
-    {"Option8", 8, {2280, 840, 375, 300}},    {"Option9", 9, {3000, 840, 495, 300}},
-    {"Option10", 10, {240, 1320, 615, 300}},  {"Option11", 11, {960, 1320, 615, 375}},
-    {"Option12", 12, {1680, 1320, 615, 375}}, {"Option14", kEveryTable, {2280, 1320, 855, 420}},
+    {"Option13", "0", 0, {240, 360, 495, 420}},
+    {"Option1", "1", 1, {960, 360, 495, 375}},
+    {"Option2", "2", 2, {1680, 360, 495, 300}},
+    {"Option3", "3", 3, {2280, 360, 375, 255}},
+    {"Option4", "4", 4, {3000, 360, 375, 300}},
+    {"Option5", "5", 5, {240, 840, 495, 300}},
+    {"Option6", "6", 6, {960, 840, 495, 300}},
+    {"Option7", "7", 7, {1680, 840, 375, 375}},
+    {"Option8", "8", 8, {2280, 840, 375, 300}},
+    {"Option9", "9", 9, {3000, 840, 495, 300}},
+    {"Option10", "10", 10, {240, 1320, 615, 300}},
+    {"Option11", "11", 11, {960, 1320, 615, 375}},
+    {"Option12", "12", 12, {1680, 1320, 615, 375}},
+    {"Option14", "0-12", kEveryTable, {2280, 1320, 855, 420}},
 };
 
 // The strip of a test round's faces: four to a row, one per answer.
@@ -185,10 +193,9 @@ void frmMultiply::buildChoices(Designer& d)
 
     Designer table(m_tableFrame, d);
     for (const TableOptionRow& row : kTableOptions) {
-        const bool every = row.table == kEveryTable;
-        const QString text = every ? QStringLiteral("0-12") : QString::number(row.table);
-        QRadioButton* option = table.option(row.name, text, row.place, kPlain975, row.table == kFirstTable);
-        if (every)
+        QRadioButton* option = table.option(row.name, QString::fromLatin1(row.text), row.place, kPlain975,
+                                            row.table == kFirstTable);
+        if (row.table == kEveryTable)
             m_everyTableOption = option;
         else
             m_tableOptions[static_cast<std::size_t>(row.table)] = option;

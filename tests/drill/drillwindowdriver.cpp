@@ -129,16 +129,6 @@ void DrillWindowDriver::check(const QString& typed) const
     click(button("cmdCheck"));
 }
 
-void DrillWindowDriver::testMe() const
-{
-    click(button("Command1"));
-}
-
-void DrillWindowDriver::dontTestMe() const
-{
-    click(button("Command2"));
-}
-
 QString DrillWindowDriver::problem() const
 {
     return label("Label1")->text() + u'x' + label("Label2")->text();

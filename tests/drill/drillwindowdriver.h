@@ -48,8 +48,6 @@ public:
     // Types text into the product's box and presses "Check Answer".
     void check(const QString& typed) const;
     void check(int typed) const { check(QString::number(typed)); }
-    void testMe() const;
-    void dontTestMe() const;
     // The problem on show as the labels read, such as " 7x 1".
     QString problem() const;
 

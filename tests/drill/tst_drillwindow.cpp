@@ -50,6 +50,20 @@ private slots:
     void theBeepIsReadiedWhenTheWindowOpensNotAtStartUp();
 
 private:
+    // The driver's, so that each step reads as the child takes it.
+    frmMultiply* window() const { return drill->window(); }
+    const DrillState& state() const { return drill->state(); }
+    QLabel* label(const char* name) const { return drill->label(name); }
+    QLineEdit* box(const char* name) const { return drill->box(name); }
+    QPushButton* button(const char* name) const { return drill->button(name); }
+    QRadioButton* option(int number) const { return drill->option(number); }
+    QLabel* picture(int index) const { return drill->picture(index); }
+    void click(QAbstractButton* control) const { drill->click(control); }
+    void next() const { drill->next(); }
+    void check(const QString& typed) const { drill->check(typed); }
+    void check(int typed) const { drill->check(typed); }
+    QString problem() const { return drill->problem(); }
+
     std::unique_ptr<ProgramFixture> fixture;
     std::unique_ptr<DrillWindowDriver> drill;
 };
@@ -74,90 +88,90 @@ void TestDrillWindow::cleanup()
 
 void TestDrillWindow::opensInItsOpeningState()
 {
-    frmMultiply* w = drill->window();
-    QCOMPARE(drill->label("Label1")->text(), "1");
-    QCOMPARE(drill->label("Label6")->text(), "X");
-    QCOMPARE(drill->label("Label2")->text(), "0");
-    QVERIFY(drill->box("txtDiff")->text().isEmpty());
-    QVERIFY(drill->button("cmdNext")->isEnabled());
-    QVERIFY(!drill->button("cmdCheck")->isEnabled());
-    QVERIFY(drill->option(15)->isChecked());
-    QVERIFY(drill->option(1)->isChecked());
-    QVERIFY(drill->box("txtAnswer")->isHidden());
+    frmMultiply* w = window();
+    QCOMPARE(label("Label1")->text(), "1");
+    QCOMPARE(label("Label6")->text(), "X");
+    QCOMPARE(label("Label2")->text(), "0");
+    QVERIFY(box("txtDiff")->text().isEmpty());
+    QVERIFY(button("cmdNext")->isEnabled());
+    QVERIFY(!button("cmdCheck")->isEnabled());
+    QVERIFY(option(15)->isChecked());
+    QVERIFY(option(1)->isChecked());
+    QVERIFY(box("txtAnswer")->isHidden());
     for (const char* name : {"Label10", "Label11", "Label12", "Label13", "Label14", "Label15",
                              "Label16", "Label17", "Label19"})
-        QVERIFY2(drill->label(name)->isHidden(), name);
+        QVERIFY2(label(name)->isHidden(), name);
     for (int i = 0; i <= 12; ++i)
-        QVERIFY(drill->picture(i)->isHidden());
-    QCOMPARE(w->focusWidget(), drill->box("txtDiff"));
-    QCOMPARE(drill->state().maxFactor(), 12);
-    QCOMPARE(drill->state().mode(), DrillMode::Practice);
-    QCOMPARE(drill->box("txtDiff")->accessibleName(), "Product");
-    QCOMPARE(drill->box("txtAnswer")->accessibleName(), "Answer");
-    QCOMPARE(drill->label("Label17")->accessibleDescription(), "Percent");
+        QVERIFY(picture(i)->isHidden());
+    QCOMPARE(w->focusWidget(), box("txtDiff"));
+    QCOMPARE(state().maxFactor(), 12);
+    QCOMPARE(state().mode(), DrillMode::Practice);
+    QCOMPARE(box("txtDiff")->accessibleName(), "Product");
+    QCOMPARE(box("txtAnswer")->accessibleName(), "Answer");
+    QCOMPARE(label("Label17")->accessibleDescription(), "Percent");
     QCOMPARE(w->objectName(), "frmMultiply");
-    QCOMPARE(drill->picture(12)->objectName(), "Picture1(12)");
+    QCOMPARE(picture(12)->objectName(), "Picture1(12)");
 }
 
 void TestDrillWindow::startWhileOpenDoesNotReset()
 {
-    drill->click(drill->option(7));
-    drill->next();
-    frmMultiply* before = drill->window();
+    click(option(7));
+    next();
+    frmMultiply* before = window();
     control<QAction>(fixture->mainWindow(), QStringLiteral("mnuStart"))->trigger();
-    QCOMPARE(drill->window(), before);
-    QCOMPARE(drill->problem(), " 7x 1");
-    QCOMPARE(drill->state().multiplicand(), 7);
+    QCOMPARE(window(), before);
+    QCOMPARE(problem(), " 7x 1");
+    QCOMPARE(state().multiplicand(), 7);
 }
 
 void TestDrillWindow::chosenTableAppliesFromTheNextProblem()
 {
-    drill->click(drill->option(7));
-    QCOMPARE(drill->problem(), "1x0"); // the problem on show stays
-    drill->next();
-    QCOMPARE(drill->problem(), " 7x 1");
-    drill->click(drill->option(13));
-    drill->check(QStringLiteral("7"));
-    drill->next();
-    QCOMPARE(drill->problem(), " 0x 2");
+    click(option(7));
+    QCOMPARE(problem(), "1x0"); // the problem on show stays
+    next();
+    QCOMPARE(problem(), " 7x 1");
+    click(option(13));
+    check(QStringLiteral("7"));
+    next();
+    QCOMPARE(problem(), " 0x 2");
 }
 
 void TestDrillWindow::sequentialRunWrapsAfterTwelve()
 {
     const QList<int> expected = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 1};
     for (const int multiplier : expected) {
-        drill->next();
-        QCOMPARE(drill->problem(), QStringLiteral(" 1x %1").arg(multiplier));
-        drill->check(multiplier); // table 1
+        next();
+        QCOMPARE(problem(), QStringLiteral(" 1x %1").arg(multiplier));
+        check(multiplier); // table 1
     }
-    QCOMPARE(drill->state().rightCount(), 14);
+    QCOMPARE(state().rightCount(), 14);
 }
 
 void TestDrillWindow::choosingSequentialAgainStartsAtZero()
 {
-    drill->next();
-    drill->next(); // disabled: nothing happens until the check
-    QCOMPARE(drill->problem(), " 1x 1");
-    drill->click(drill->option(16));
-    drill->click(drill->option(15));
-    QCOMPARE(drill->state().multiplier(), -1);
-    drill->check(QString());
-    drill->next();
-    QCOMPARE(drill->label("Label2")->text(), " 0");
-    drill->check(QString());
-    drill->next();
-    QCOMPARE(drill->label("Label2")->text(), " 1");
+    next();
+    next(); // disabled: nothing happens until the check
+    QCOMPARE(problem(), " 1x 1");
+    click(option(16));
+    click(option(15));
+    QCOMPARE(state().multiplier(), -1);
+    check(QString());
+    next();
+    QCOMPARE(label("Label2")->text(), " 0");
+    check(QString());
+    next();
+    QCOMPARE(label("Label2")->text(), " 1");
 }
 
 void TestDrillWindow::randomModeDrawsBothFactorsWithZeroToTwelve()
 {
-    drill->click(drill->option(16));
-    drill->click(drill->option(14)); // draws a multiplier at once
+    click(option(16));
+    click(option(14)); // draws a multiplier at once
     QCOMPARE(fixture->platform.reseeds.size(), std::size_t{1});
     fixture->platform.seconds = 17;
     fixture->platform.scriptedRandom = {0.0f, std::nextafter(1.0f, 0.0f)};
-    drill->next();
-    QCOMPARE(drill->problem(), " 12x 1");
+    next();
+    QCOMPARE(problem(), " 12x 1");
     QCOMPARE(fixture->platform.reseeds.back(), 17);
     QCOMPARE(fixture->platform.reseeds.size(), std::size_t{3});
 }
@@ -224,172 +238,172 @@ void TestDrillWindow::typedAnswersAreJudgedByTheirNumber()
     QFETCH(QString, typed);
     QFETCH(bool, right);
     QFETCH(QString, product);
-    drill->click(drill->option(multiplicand == 0 ? 13 : multiplicand));
-    drill->click(drill->option(16)); // Random: a draw of one half is the multiplier 7
+    click(option(multiplicand == 0 ? 13 : multiplicand));
+    click(option(16)); // Random: a draw of one half is the multiplier 7
     fixture->platform.scriptedRandom = {0.5f};
-    drill->next();
-    QCOMPARE(drill->problem(), QStringLiteral(" %1x 7").arg(multiplicand));
-    drill->check(typed);
-    QCOMPARE(drill->box("txtAnswer")->text(), product);
-    QVERIFY(drill->box("txtAnswer")->isVisible());
-    QVERIFY(!drill->box("txtAnswer")->isEnabled());
-    QVERIFY(drill->label("Label18")->isVisible());
-    QVERIFY(drill->picture(0)->isVisible());
-    QVERIFY(!drill->picture(0)->pixmap().isNull());
-    QCOMPARE(drill->picture(0)->accessibleName(), right ? "Right" : "Wrong");
+    next();
+    QCOMPARE(problem(), QStringLiteral(" %1x 7").arg(multiplicand));
+    check(typed);
+    QCOMPARE(box("txtAnswer")->text(), product);
+    QVERIFY(box("txtAnswer")->isVisible());
+    QVERIFY(!box("txtAnswer")->isEnabled());
+    QVERIFY(label("Label18")->isVisible());
+    QVERIFY(picture(0)->isVisible());
+    QVERIFY(!picture(0)->pixmap().isNull());
+    QCOMPARE(picture(0)->accessibleName(), right ? "Right" : "Wrong");
     QCOMPARE(fixture->platform.beeps, right ? 0 : 1);
-    QCOMPARE(drill->state().rightCount(), right ? 1 : 0);
-    QCOMPARE(drill->state().wrongCount(), right ? 0 : 1);
-    QCOMPARE(drill->label("Label17")->text(), right ? " 100" : " 0");
-    QVERIFY(drill->label("Label17")->isHidden()); // counted but not on show outside test mode
-    QVERIFY(drill->button("cmdNext")->isEnabled());
-    QVERIFY(!drill->button("cmdCheck")->isEnabled());
+    QCOMPARE(state().rightCount(), right ? 1 : 0);
+    QCOMPARE(state().wrongCount(), right ? 0 : 1);
+    QCOMPARE(label("Label17")->text(), right ? " 100" : " 0");
+    QVERIFY(label("Label17")->isHidden()); // counted but not on show outside test mode
+    QVERIFY(button("cmdNext")->isEnabled());
+    QVERIFY(!button("cmdCheck")->isEnabled());
     QVERIFY(fixture->platform.messages.empty());
 }
 
 void TestDrillWindow::nextProblemHidesTheAnswerButNotItsCaption()
 {
-    frmMultiply* w = drill->window();
-    drill->next();
-    drill->check(QStringLiteral("1"));
-    drill->next();
-    QVERIFY(drill->box("txtAnswer")->isHidden());
-    QVERIFY(drill->picture(0)->isHidden());
-    QVERIFY(drill->label("Label18")->isVisible());
-    QVERIFY(drill->box("txtDiff")->text().isEmpty());
-    QCOMPARE(w->focusWidget(), drill->box("txtDiff"));
+    frmMultiply* w = window();
+    next();
+    check(QStringLiteral("1"));
+    next();
+    QVERIFY(box("txtAnswer")->isHidden());
+    QVERIFY(picture(0)->isHidden());
+    QVERIFY(label("Label18")->isVisible());
+    QVERIFY(box("txtDiff")->text().isEmpty());
+    QCOMPARE(w->focusWidget(), box("txtDiff"));
 }
 
 void TestDrillWindow::startOverBlanksProblemAndScore()
 {
-    drill->next();
-    drill->check(QStringLiteral("5"));
-    drill->click(drill->button("cmdStartOver"));
+    next();
+    check(QStringLiteral("5"));
+    click(button("cmdStartOver"));
     for (const char* name : {"Label1", "Label2", "Label14", "Label15", "Label16", "Label17"})
-        QVERIFY(drill->label(name)->text().isEmpty());
-    QVERIFY(drill->label("Label18")->isHidden());
-    QVERIFY(drill->picture(0)->isHidden());
-    QVERIFY(drill->button("cmdNext")->isEnabled());
-    QVERIFY(!drill->button("cmdCheck")->isEnabled());
-    QCOMPARE(drill->state().rightCount() + drill->state().wrongCount(), 0);
-    QCOMPARE(drill->state().multiplier(), 0);
-    drill->next();
-    QCOMPARE(drill->problem(), " 1x 1");
+        QVERIFY(label(name)->text().isEmpty());
+    QVERIFY(label("Label18")->isHidden());
+    QVERIFY(picture(0)->isHidden());
+    QVERIFY(button("cmdNext")->isEnabled());
+    QVERIFY(!button("cmdCheck")->isEnabled());
+    QCOMPARE(state().rightCount() + state().wrongCount(), 0);
+    QCOMPARE(state().multiplier(), 0);
+    next();
+    QCOMPARE(problem(), " 1x 1");
 }
 
 void TestDrillWindow::aTestRoundFillsTheStripAndEndsAfterTwelve()
 {
-    drill->click(drill->option(5));
-    drill->testMe();
-    QVERIFY(drill->option(1)->isChecked());
-    QCOMPARE(drill->state().multiplicand(), 1);
-    QCOMPARE(drill->state().maxFactor(), 10);
-    QVERIFY(drill->label("Label19")->isVisible() && drill->label("Label13")->isVisible());
-    QVERIFY(drill->label("Label1")->text().isEmpty() && drill->label("Label17")->text().isEmpty());
+    click(option(5));
+    click(button("Command1"));
+    QVERIFY(option(1)->isChecked());
+    QCOMPARE(state().multiplicand(), 1);
+    QCOMPARE(state().maxFactor(), 10);
+    QVERIFY(label("Label19")->isVisible() && label("Label13")->isVisible());
+    QVERIFY(label("Label1")->text().isEmpty() && label("Label17")->text().isEmpty());
 
     for (int i = 1; i <= 12; ++i) {
-        drill->next();
+        next();
         const bool answerRight = i % 4 != 0;
-        QCOMPARE(drill->problem(), QStringLiteral(" 1x %1").arg(i));
-        drill->check(answerRight ? i : -1);
-        QCOMPARE(drill->state().testCount(), i);
-        QVERIFY(drill->picture(i)->isVisible());
-        QCOMPARE(drill->picture(i)->accessibleName(), answerRight ? "Right" : "Wrong");
+        QCOMPARE(problem(), QStringLiteral(" 1x %1").arg(i));
+        check(answerRight ? i : -1);
+        QCOMPARE(state().testCount(), i);
+        QVERIFY(picture(i)->isVisible());
+        QCOMPARE(picture(i)->accessibleName(), answerRight ? "Right" : "Wrong");
         if (i < 12)
-            QVERIFY(drill->picture(i + 1)->isHidden());
+            QVERIFY(picture(i + 1)->isHidden());
     }
-    QCOMPARE(drill->label("Label14")->text(), " 9");
-    QCOMPARE(drill->label("Label15")->text(), " 3");
-    QCOMPARE(drill->label("Label16")->text(), " 12");
-    QCOMPARE(drill->label("Label17")->text(), " 75");
-    QVERIFY(drill->picture(1)->isVisible()); // the strip stays until the round is cleared
+    QCOMPARE(label("Label14")->text(), " 9");
+    QCOMPARE(label("Label15")->text(), " 3");
+    QCOMPARE(label("Label16")->text(), " 12");
+    QCOMPARE(label("Label17")->text(), " 75");
+    QVERIFY(picture(1)->isVisible()); // the strip stays until the round is cleared
 
-    drill->next(); // ends the round
-    QCOMPARE(drill->state().testCount(), 0);
-    QCOMPARE(drill->state().mode(), DrillMode::Test);
-    QCOMPARE(drill->problem(), "x");
+    next(); // ends the round
+    QCOMPARE(state().testCount(), 0);
+    QCOMPARE(state().mode(), DrillMode::Test);
+    QCOMPARE(problem(), "x");
     for (int i = 0; i <= 12; ++i)
-        QVERIFY(drill->picture(i)->isHidden());
-    QVERIFY(drill->label("Label14")->text().isEmpty());
-    QVERIFY(drill->button("cmdNext")->isEnabled());
-    QVERIFY(!drill->button("cmdCheck")->isEnabled());
+        QVERIFY(picture(i)->isHidden());
+    QVERIFY(label("Label14")->text().isEmpty());
+    QVERIFY(button("cmdNext")->isEnabled());
+    QVERIFY(!button("cmdCheck")->isEnabled());
 
-    drill->next(); // the first problem of the next round
-    QCOMPARE(drill->problem(), " 1x 1");
-    drill->check(1);
-    QCOMPARE(drill->state().testCount(), 1);
-    QVERIFY(drill->picture(1)->isVisible());
+    next(); // the first problem of the next round
+    QCOMPARE(problem(), " 1x 1");
+    check(1);
+    QCOMPARE(state().testCount(), 1);
+    QVERIFY(picture(1)->isVisible());
 }
 
 void TestDrillWindow::dontTestMeMidRoundHidesTheScoreButKeepsTheCounts()
 {
-    drill->testMe();
+    click(button("Command1"));
     for (int i = 1; i <= 3; ++i) {
-        drill->next();
-        drill->check(i); // 1 times i
+        next();
+        check(i); // 1 times i
     }
-    drill->dontTestMe();
-    QCOMPARE(drill->state().mode(), DrillMode::Practice);
-    QVERIFY(drill->label("Label14")->isHidden() && drill->label("Label19")->isHidden());
+    click(button("Command2"));
+    QCOMPARE(state().mode(), DrillMode::Practice);
+    QVERIFY(label("Label14")->isHidden() && label("Label19")->isHidden());
     for (int i = 0; i <= 12; ++i)
-        QVERIFY(drill->picture(i)->isHidden());
-    QCOMPARE(drill->state().testCount(), 3);
-    QCOMPARE(drill->state().maxFactor(), 10); // stays until the window is opened again
-    drill->next();
-    drill->check(QStringLiteral("nonsense"));
-    QCOMPARE(drill->label("Label16")->text(), " 4");
-    QCOMPARE(drill->label("Label17")->text(), " 75");
-    QCOMPARE(drill->state().testCount(), 3); // checks outside test mode do not count for the round
+        QVERIFY(picture(i)->isHidden());
+    QCOMPARE(state().testCount(), 3);
+    QCOMPARE(state().maxFactor(), 10); // stays until the window is opened again
+    next();
+    check(QStringLiteral("nonsense"));
+    QCOMPARE(label("Label16")->text(), " 4");
+    QCOMPARE(label("Label17")->text(), " 75");
+    QCOMPARE(state().testCount(), 3); // checks outside test mode do not count for the round
 
-    drill->testMe(); // carries on with the kept round
-    drill->next();
-    QCOMPARE(drill->problem(), " 1x 5"); // the practice problem was 1 times 4
-    drill->check(5);
-    QCOMPARE(drill->state().testCount(), 4);
-    QVERIFY(drill->picture(4)->isVisible());
-    QVERIFY(drill->picture(3)->isHidden());
+    click(button("Command1")); // carries on with the kept round
+    next();
+    QCOMPARE(problem(), " 1x 5"); // the practice problem was 1 times 4
+    check(5);
+    QCOMPARE(state().testCount(), 4);
+    QVERIFY(picture(4)->isVisible());
+    QVERIFY(picture(3)->isHidden());
 }
 
 void TestDrillWindow::testCountCarriesOverWhenTheWindowIsOpenedAgain()
 {
-    drill->testMe();
+    click(button("Command1"));
     for (int i = 1; i <= 5; ++i) {
-        drill->next();
-        drill->check(i); // 1 times i
+        next();
+        check(i); // 1 times i
     }
-    control<QAction>(drill->window(), QStringLiteral("mnuExit"))->trigger();
-    QVERIFY(!drill->window());
-    QCOMPARE(drill->state().testCount(), 5);
+    control<QAction>(window(), QStringLiteral("mnuExit"))->trigger();
+    QVERIFY(!window());
+    QCOMPARE(state().testCount(), 5);
     fixture->chooseMenu(QStringLiteral("mnuStart"));
-    QVERIFY(drill->window());
-    QCOMPARE(drill->state().mode(), DrillMode::Practice);
-    QCOMPARE(drill->state().maxFactor(), 12);
-    QCOMPARE(drill->state().rightCount(), 0);
-    QCOMPARE(drill->state().testCount(), 5);
-    QCOMPARE(drill->problem(), "1x0");
+    QVERIFY(window());
+    QCOMPARE(state().mode(), DrillMode::Practice);
+    QCOMPARE(state().maxFactor(), 12);
+    QCOMPARE(state().rightCount(), 0);
+    QCOMPARE(state().testCount(), 5);
+    QCOMPARE(problem(), "1x0");
 
-    drill->testMe();
-    drill->next();
-    QCOMPARE(drill->problem(), " 1x 1");
-    drill->check(1);
-    QCOMPARE(drill->state().testCount(), 6);
-    QVERIFY(drill->picture(6)->isVisible());
+    click(button("Command1"));
+    next();
+    QCOMPARE(problem(), " 1x 1");
+    check(1);
+    QCOMPARE(state().testCount(), 6);
+    QVERIFY(picture(6)->isVisible());
 }
 
 void TestDrillWindow::percentCaptionPicksTheZeroTableInTestMode()
 {
-    drill->testMe();
-    QTest::mouseClick(drill->label("Label13"), Qt::LeftButton);
-    QCOMPARE(drill->state().multiplicand(), 0);
-    QVERIFY(drill->option(1)->isChecked());
-    drill->next();
-    QCOMPARE(drill->label("Label1")->text(), " 0");
+    click(button("Command1"));
+    QTest::mouseClick(label("Label13"), Qt::LeftButton);
+    QCOMPARE(state().multiplicand(), 0);
+    QVERIFY(option(1)->isChecked());
+    next();
+    QCOMPARE(label("Label1")->text(), " 0");
 }
 
 void TestDrillWindow::menuBarIsTheDrillWindowsWhileItIsActive()
 {
     QCOMPARE(fixture->menuBarTexts(), (QStringList{"Help", "Exit"}));
-    control<QAction>(drill->window(), QStringLiteral("mnuExit"))->trigger();
+    control<QAction>(window(), QStringLiteral("mnuExit"))->trigger();
     QCOMPARE(fixture->menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
     QVERIFY(fixture->windows().isLoaded(QString::fromLatin1(windows::kWelcome)));
 }
@@ -418,8 +432,8 @@ void TestDrillWindow::aBrokenFacePictureEndsTheProgramWithAMessage()
         fixture->removeFile(QStringLiteral("bsmile.bmp"));
     else
         fixture->writeFile(QStringLiteral("bsmile.bmp"), content);
-    drill->next();
-    drill->check(QStringLiteral("999"));
+    next();
+    check(QStringLiteral("999"));
     QVERIFY(fixture->platform.ended);
     QCOMPARE(fixture->platform.exitCode, 1);
     QCOMPARE(fixture->platform.messages.size(), std::size_t{1});
@@ -488,8 +502,8 @@ void TestDrillWindow::aScreenReaderHearsEachStepWhereTheFocusLands()
         QCoreApplication::processEvents(); // the program's own turn of its event loop
     };
     const auto answer = [&](const QString& typed) {
-        drill->box("txtDiff")->setText(typed);
-        press(drill->button("cmdCheck"));
+        box("txtDiff")->setText(typed);
+        press(button("cmdCheck"));
     };
     // The drill was opened before anyone listened: it is opened afresh.
     fixture->chooseMenu(QStringLiteral("mnuExit"));
@@ -498,15 +512,15 @@ void TestDrillWindow::aScreenReaderHearsEachStepWhereTheFocusLands()
     const QList<DrillStep> steps = parseDrillSteps(script);
     for (const DrillStep& step : steps) {
         if (step.name == u"next")
-            press(drill->button("cmdNext"));
+            press(button("cmdNext"));
         else if (step.name == u"answer")
             answer(step.argument);
         else if (step.name == u"test")
-            press(drill->button("Command1"));
+            press(button("Command1"));
         else if (step.name == u"practice")
-            press(drill->button("Command2"));
+            press(button("Command2"));
         else if (step.name == u"table")
-            drill->option(step.argument.toInt())->setChecked(true);
+            option(step.argument.toInt())->setChecked(true);
         else
             failUnknownStep(step);
         if (QTest::currentTestFailed())
@@ -533,9 +547,9 @@ void TestDrillWindow::aScreenReaderHearsEachStepWhereTheFocusLands()
 void TestDrillWindow::aRoundByDigitsAndEnterAlone()
 {
     SpeechRecorder reader;
-    drill->testMe();
-    QTest::mouseClick(drill->box("txtDiff"), Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), drill->box("txtDiff"));
+    click(button("Command1"));
+    QTest::mouseClick(box("txtDiff"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), box("txtDiff"));
     const auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
 
     key(Qt::Key_Return); // "Next Problem" is the one enabled: the first problem
@@ -543,19 +557,19 @@ void TestDrillWindow::aRoundByDigitsAndEnterAlone()
         const QString problem = QStringLiteral("1 times %1").arg(i); // table 1, in order
         // Heard as the focus lands in the box, or announced where it was there
         // already (the child clicked into the box before the first Enter).
-        QCOMPARE(QApplication::focusWidget(), drill->box("txtDiff"));
+        QCOMPARE(QApplication::focusWidget(), box("txtDiff"));
         QCoreApplication::processEvents();
         QCOMPARE(reader.heard.last(), i > 1 ? QStringLiteral("Product. ") + problem : problem);
         key(Qt::Key_Return); // nothing typed yet: not judged
-        QCOMPARE(drill->state().testCount(), i - 1);
-        QVERIFY(drill->button("cmdCheck")->isEnabled());
+        QCOMPARE(state().testCount(), i - 1);
+        QVERIFY(button("cmdCheck")->isEnabled());
 
         const bool answerRight = i % 3 != 0;
         const QString product = QString::number(i);
         QTest::keyClicks(QApplication::focusWidget(), answerRight ? product : product + u'1');
         key(Qt::Key_Enter); // the keypad's Enter checks as well
-        QCOMPARE(drill->state().testCount(), i);
-        QCOMPARE(QApplication::focusWidget(), drill->button("cmdNext"));
+        QCOMPARE(state().testCount(), i);
+        QCOMPARE(QApplication::focusWidget(), button("cmdNext"));
         QVERIFY(reader.heard.last().startsWith(
             QStringLiteral("Next Problem. %1: %2 is ").arg(answerRight ? "Right" : "Wrong", problem)));
         QCOMPARE(reader.heard.last().endsWith(QStringLiteral("The round is over.")), i == 12);
@@ -563,14 +577,14 @@ void TestDrillWindow::aRoundByDigitsAndEnterAlone()
         if (i < 12)
             key(Qt::Key_Return);
     }
-    QCOMPARE(drill->label("Label14")->text(), " 8");
-    QCOMPARE(drill->label("Label15")->text(), " 4");
+    QCOMPARE(label("Label14")->text(), " 8");
+    QCOMPARE(label("Label15")->text(), " 4");
     key(Qt::Key_Return); // the round is over: a new one begins
     QCOMPARE(reader.heard.last(), "Product. A new round: press Next Problem for its first problem.");
-    QCOMPARE(drill->state().totalCount(), 0);
-    QCOMPARE(drill->state().testCount(), 0);
+    QCOMPARE(state().totalCount(), 0);
+    QCOMPARE(state().testCount(), 0);
     key(Qt::Key_Return); // the focus is in the box already: the problem is announced
-    QCOMPARE(drill->problem(), " 1x 1");
+    QCOMPARE(problem(), " 1x 1");
     QCoreApplication::processEvents();
     QCOMPARE(reader.heard.last(), "1 times 1");
 }
@@ -593,24 +607,24 @@ void TestDrillWindow::aRepeatedKeyAfterACheckNeverWipesTheRound_data()
 void TestDrillWindow::aRepeatedKeyAfterACheckNeverWipesTheRound()
 {
     QFETCH(QList<int>, keys);
-    drill->testMe();
+    click(button("Command1"));
     for (const int typed : {1, -1, 3}) { // 1 times 1 to 3: right, wrong, right
-        drill->next();
-        drill->check(typed);
+        next();
+        check(typed);
     }
-    drill->click(drill->button("cmdNext"));
-    QCOMPARE(drill->problem(), " 1x 4");
-    drill->box("txtDiff")->setText(QStringLiteral("4"));
+    click(button("cmdNext"));
+    QCOMPARE(problem(), " 1x 4");
+    box("txtDiff")->setText(QStringLiteral("4"));
     for (const int key : keys)
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
-    QCOMPARE(drill->state().testCount(), 4);
-    QCOMPARE(drill->state().totalCount(), 4);
-    QCOMPARE(drill->state().rightCount(), 3);
+    QCOMPARE(state().testCount(), 4);
+    QCOMPARE(state().totalCount(), 4);
+    QCOMPARE(state().rightCount(), 3);
     for (int i = 1; i <= 4; ++i)
-        QVERIFY(drill->picture(i)->isVisible());
-    QVERIFY(!drill->label("Label1")->text().isEmpty()); // the next problem is on show
-    QVERIFY(drill->button("cmdCheck")->isEnabled());     // and waits for its answer
-    QCOMPARE(QApplication::focusWidget(), drill->box("txtDiff"));
+        QVERIFY(picture(i)->isVisible());
+    QVERIFY(!label("Label1")->text().isEmpty()); // the next problem is on show
+    QVERIFY(button("cmdCheck")->isEnabled());     // and waits for its answer
+    QCOMPARE(QApplication::focusWidget(), box("txtDiff"));
 }
 
 void TestDrillWindow::theBeepIsReadiedWhenTheWindowOpensNotAtStartUp()
