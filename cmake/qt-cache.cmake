@@ -7,7 +7,7 @@ function(numbrook_qt_cache kind label how_long variable)
                     RESULT_VARIABLE not_ready)
     if(not_ready)
         message(FATAL_ERROR "${label} is not built yet, or not with the current options, in "
-                            "${prefix}: run bash scripts/build-qt-${kind}.sh (${how_long}).")
+                            "${prefix}: run bash scripts/build-qt.sh ${kind} (${how_long}).")
     endif()
     set(${variable} "${prefix}" PARENT_SCOPE)
 endfunction()

@@ -1,5 +1,5 @@
 # Building Numbrook for web browsers with Debian 13's Emscripten, against the
-# Qt 6.8 for WebAssembly that scripts/build-qt-wasm.sh builds once into its
+# Qt 6.8 for WebAssembly that scripts/build-qt.sh wasm builds once into its
 # cache: Qt's own toolchain file, loading Debian's Emscripten one, with the
 # Qt tools that run on the build machine (moc, rcc, Linguist) from Debian 13.
 # All of it lives in the Debian 13 root of scripts/web-root.sh, where

@@ -1,5 +1,5 @@
 # Cross-building Numbrook for 64-bit Windows with mingw-w64, against the Qt
-# that scripts/build-qt-windows.sh builds once into its cache: that build's own
+# that scripts/build-qt.sh windows builds once into its cache: that build's own
 # toolchain file, its prefix for the Windows libraries, and Debian's Qt for the
 # tools that run on this machine (moc, rcc, uic and the translation tools).
 include(${CMAKE_CURRENT_LIST_DIR}/qt-cache.cmake)

@@ -2,13 +2,12 @@
 # Builds the page for web browsers into build-wasm/web: configures with the
 # preset "wasm" and builds, both inside the Debian 13 build root
 # (scripts/web-root.sh), against Qt for WebAssembly from
-# scripts/build-qt-wasm.sh, which must be built first.
+# scripts/build-qt.sh wasm, which must be built first.
 #
 #   bash scripts/build-web.sh       # then serve build-wasm/web
-set -euo pipefail
-top=$(cd "$(dirname "$0")/.." && pwd)
-if ! qt_wasm=$(bash "$top/scripts/qt-wasm-path.sh" --ready); then
-    echo "Qt for WebAssembly is not built yet in $qt_wasm: run bash scripts/build-qt-wasm.sh (about 50 minutes)" >&2
+source "$(dirname "$0")/common.sh"
+if ! qt_wasm=$(bash "$top/scripts/qt-cache-path.sh" wasm --ready); then
+    echo "Qt for WebAssembly is not built yet in $qt_wasm: run bash scripts/build-qt.sh wasm (about 50 minutes)" >&2
     exit 1
 fi
 cd "$top"

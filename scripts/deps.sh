@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: those named as arguments, or
 # else every package listed in scripts/packages.txt.
-set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
+source "$(dirname "$0")/common.sh"
 if [ $# -gt 0 ]; then
     wanted=("$@")
 else
-    mapfile -t wanted < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$here/packages.txt" | tr -d ' ')
+    mapfile -t wanted < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$top/scripts/packages.txt" | tr -d ' ')
 fi
 missing=()
 for pkg in "${wanted[@]}"; do
@@ -14,8 +13,6 @@ for pkg in "${wanted[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "Installing: ${missing[*]}"
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
 $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

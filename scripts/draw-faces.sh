@@ -2,8 +2,8 @@
 # Draws the two face pictures (happy for a right answer, sad for a wrong one)
 # as 24-bit bitmaps: 64 x 64 for ordinary screens and 128 x 128 (@2x) for
 # high-density ones. The results are kept in data/; run this only to redraw.
-set -euo pipefail
-out=$(cd "$(dirname "$0")/../data" && pwd)
+source "$(dirname "$0")/common.sh"
+out="$top/data"
 
 draw() { # name scale face-colour mouth
     local name=$1 s=$2 fill=$3 mouth=$4 size=$((64 * $2))

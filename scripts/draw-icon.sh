@@ -6,8 +6,7 @@
 # icons); with "ico FILE" it writes the Windows icon, the same square drawing
 # in the sizes Windows shows. Run it only to redraw; the pictures are kept in
 # the repository.
-set -euo pipefail
-top=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/common.sh"
 
 # The drawing on a 830 x 710 canvas, ten times the bitmap, so that it scales
 # down cleanly to every size; $1 is the colour behind the rounded corners.

@@ -5,8 +5,7 @@
 # browsers in Chromium where Qt for WebAssembly is built, then the ordinary
 # build, whose CTest summary closes the output. A failing run stops
 # here, so its summary is the last one shown.
-set -euo pipefail
-top=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/common.sh"
 bash "$top/scripts/deps.sh"
 jobs=$(nproc)
 cd "$top"
@@ -24,32 +23,31 @@ ctest --preset asan -j"$jobs"
 
 # The Windows program, cross-built in build-windows (the preset "windows") and
 # tested under Wine, installer included. It needs Qt for Windows, which
-# scripts/build-qt-windows.sh builds once (about an hour); this script never
+# scripts/build-qt.sh windows builds once (about an hour); this script never
 # builds it, and says so at the end when the Windows tests are skipped.
 windows_note=""
-if qt_windows=$(bash "$top/scripts/qt-windows-path.sh" --ready); then
+if qt_windows=$(bash "$top/scripts/qt-cache-path.sh" windows --ready); then
     cmake --preset windows
     cmake --build --preset windows -j"$jobs"
     ctest --preset windows -j"$jobs"
 else
-    windows_note="Windows tests skipped: Qt for Windows is not built, or not with the current options, in $qt_windows (build it once with: bash scripts/build-qt-windows.sh)"
+    windows_note="Windows tests skipped: Qt for Windows is not built, or not with the current options, in $qt_windows (build it once with: bash scripts/build-qt.sh windows)"
 fi
 
 # The page for web browsers, built in build-wasm (the preset "wasm") inside
 # the Debian 13 build root, and worked in Debian's Chromium. It needs Qt for
-# WebAssembly, which scripts/build-qt-wasm.sh builds once (about 50 minutes);
+# WebAssembly, which scripts/build-qt.sh wasm builds once (about 50 minutes);
 # this script never builds it, and says so at the end when the browser tests
 # are skipped.
 web_note=""
-if qt_wasm=$(bash "$top/scripts/qt-wasm-path.sh" --ready); then
+if qt_wasm=$(bash "$top/scripts/qt-cache-path.sh" wasm --ready); then
     bash "$top/scripts/build-web.sh"
     bash "$top/tests/web/page-after-configure.sh" "$top/build-wasm"
     bash "$top/tests/web/run-web-tests.sh" "$top/build-wasm"
 else
-    web_note="Browser tests skipped: Qt for WebAssembly is not built, or not with the current options, in $qt_wasm (build it once with: bash scripts/build-qt-wasm.sh)"
+    web_note="Browser tests skipped: Qt for WebAssembly is not built, or not with the current options, in $qt_wasm (build it once with: bash scripts/build-qt.sh wasm)"
 fi
 
-build="${NUMBROOK_BUILD_DIR:-$top/build}"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMBROOK_WERROR=ON
 cmake --build "$build" -j"$jobs"
 cd "$build"

@@ -3,9 +3,7 @@
 # sources (Qt Linguist's lupdate, through the build's update_translations
 # target): new texts come in unfinished, texts no longer used are dropped.
 # Translate them with Qt Linguist or any editor.
-set -euo pipefail
-top=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/common.sh"
 bash "$top/scripts/deps.sh"
-build="${NUMBROOK_BUILD_DIR:-$top/build}"
 cmake -S "$top" -B "$build" >/dev/null
 cmake --build "$build" --target update_translations

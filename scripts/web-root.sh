@@ -10,25 +10,21 @@
 # Debian's archive keyring. Inside, the repository and the user's Numbrook
 # cache appear at the same paths as outside, so paths mean the same on both
 # sides. Making the root and entering it need root (sudo when not root).
-set -euo pipefail
-top=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/common.sh"
 suite=trixie
-cache="${XDG_CACHE_HOME:-$HOME/.cache}/numbrook"
 root="${NUMBROOK_WEB_ROOT:-$cache/debian13-root}"
 packages=(emscripten nodejs cmake ninja-build python3 python3-fonttools dpkg-dev xz-utils
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-translations-l10n fonts-liberation2 fonts-noto-ui-core fonts-noto-cjk)
-
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
 
 # Runs a command inside the root, in a mount namespace of its own: the
 # binds vanish with the command.
 in_root() {
     local binds=("$top" "$cache")
     local qt_wasm
-    qt_wasm=$(bash "$top/scripts/qt-wasm-path.sh")
+    qt_wasm=$(bash "$top/scripts/qt-cache-path.sh" wasm)
     binds+=("$(dirname "$qt_wasm")")
+    # shellcheck disable=SC2016 # expanded by the shell inside
     $sudo unshare --mount --propagation private -- bash -c '
         set -e
         root=$1; shift
@@ -73,10 +69,11 @@ make_root() {
 # Installs what the root lacks of the packages above.
 fill_root() {
     local missing
+    # shellcheck disable=SC2016
     missing=$(in_root bash -c 'for p in "$@"; do dpkg-query -W -f="\${Status}" "$p" 2>/dev/null |
         grep -q "install ok installed" || echo "$p"; done' - "${packages[@]}")
     [ -z "$missing" ] && return 0
-    echo "Installing in the build root: $(echo $missing)"
+    echo "Installing in the build root: ${missing//$'\n'/ }"
     # shellcheck disable=SC2086
     in_root env DEBIAN_FRONTEND=noninteractive bash -c \
         'apt-get update -qq && apt-get install -y -qq --no-install-recommends "$@"' - $missing
