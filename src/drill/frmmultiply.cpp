@@ -3,7 +3,6 @@
 #include "app/announcer.h"
 #include "app/appcontext.h"
 #include "app/handler.h"
-#include "app/windownames.h"
 #include "drill/facepicture.h"
 #include "drill/module1.h"
 #include "widgets/clickablelabel.h"
@@ -33,7 +32,7 @@ constexpr WindowStyle kStyle = maximizedWithoutControlBox(10725, 5835);
 } // namespace
 
 frmMultiply::frmMultiply(AppContext& context, Module1& drill)
-    : ChildWindow(QString::fromLatin1(windows::kMultiply), tr("Multiplication"), kStyle),
+    : ChildWindow(QStringLiteral("frmMultiply"), tr("Multiplication"), kStyle),
       m_context(context), m_drill(drill), m_rules(drill)
 {
     buildDesign();
@@ -114,13 +113,13 @@ void frmMultiply::buildDesign()
     //: "Test Me" beside it.
     Command2 = d.button("Command2", tr("Don't Test Me"), {10440, 7560, 1695, 735}, plain825);
 
-    Designer mode(Frame2, d);
+    Designer mode(Frame2);
     //: The problems of a table in order: 1, 2, 3 ...
     Option[15] = mode.option("Option15", tr("Sequential"), {120, 360, 1335, 300}, plain825, true);
     //: The problems of a table in no order.
     Option[16] = mode.option("Option16", tr("Random"), {120, 720, 1215, 375}, plain825, false);
 
-    Designer table(Frame1, d);
+    Designer table(Frame1);
     Option[13] = table.option("Option13", QStringLiteral("0"), {240, 360, 495, 420}, plain975, false);
     Option[1] = table.option("Option1", QStringLiteral("1"), {960, 360, 495, 375}, plain975, true);
     Option[2] = table.option("Option2", QStringLiteral("2"), {1680, 360, 495, 300}, plain975, false);
@@ -350,12 +349,12 @@ void frmMultiply::Label13_Click()
 
 void frmMultiply::mnuHelp_Click()
 {
-    m_context.windows.load(QString::fromLatin1(windows::kMultiplicationHelp));
+    emit helpWanted();
 }
 
 void frmMultiply::mnuExit_Click()
 {
-    m_context.windows.unload(QString::fromLatin1(windows::kMultiply));
+    emit closeWanted();
 }
 
 QString frmMultiply::problemText() const

@@ -11,7 +11,6 @@
 #include "shell/mdiform.h"
 #include "drill/module1.h"
 #include "programfixture.h"
-#include "app/windownames.h"
 #include "controls.h"
 
 #include <QAction>
@@ -76,7 +75,7 @@ int main(int argc, char* argv[])
     ProgramFixture fixture;
     fixture.start();
     control<QAction>(fixture.mainWindow(), QStringLiteral("mnuStart"))->trigger();
-    auto* w = fixture.windows().window<frmMultiply>(QString::fromLatin1(windows::kMultiply));
+    auto* w = fixture.windows().window<frmMultiply>();
     if (!w) {
         std::fprintf(stderr, "the drill window did not open\n");
         return 2;
