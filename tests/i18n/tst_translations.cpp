@@ -372,8 +372,8 @@ void TestTranslations::desktopLanguageChoosesTheTranslation()
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, installed);
     QFETCH(QString, startText);
-    const LanguageScope english(QStringLiteral("en")); // takes the translation away again
-    QCOMPARE(installTranslations(uiLanguages), installed);
+    const LanguageScope scope = LanguageScope::fromDesktop(uiLanguages);
+    QCOMPARE(scope.installed(), installed);
     ProgramFixture fixture;
     fixture.start();
     QCOMPARE(fixture.menuBarTexts().value(1), startText);
