@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -206,6 +207,7 @@ private slots:
     void everyMessageIsTranslated();
     void shippedTranslationsAreComplete_data();
     void shippedTranslationsAreComplete();
+    void languageScopeTakesAwayOnlyItsOwn();
     void desktopLanguageChoosesTheTranslation_data();
     void desktopLanguageChoosesTheTranslation();
     void arabicMirrorsEveryWindow();
@@ -349,6 +351,25 @@ void TestTranslations::shippedTranslationsAreComplete()
     }
     const QString direction = translator.translate("QGuiApplication", "QT_LAYOUT_DIRECTION");
     QCOMPARE(direction, language == QStringLiteral("ar") ? QStringLiteral("RTL") : QStringLiteral("LTR"));
+}
+
+// A language scope ends by taking away the translations it installed, and
+// leaves one that was there before it in place and in use.
+void TestTranslations::languageScopeTakesAwayOnlyItsOwn()
+{
+    const auto help = [] { return QCoreApplication::translate("numbrook::MDIForm", "Help"); };
+    QPointer<QTranslator> german = new QTranslator(QCoreApplication::instance());
+    QVERIFY(german->load(QStringLiteral(":/i18n/numbrook_de")));
+    QCoreApplication::installTranslator(german);
+    {
+        const LanguageScope french(QStringLiteral("fr"));
+        QCOMPARE(help(), QStringLiteral("Aide"));
+    }
+    QVERIFY(german);
+    QCOMPARE(help(), QStringLiteral("Hilfe"));
+    QCoreApplication::removeTranslator(german);
+    delete german;
+    QCOMPARE(help(), QStringLiteral("Help"));
 }
 
 void TestTranslations::desktopLanguageChoosesTheTranslation_data()
