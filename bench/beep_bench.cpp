@@ -15,7 +15,6 @@
 #include "shell/mdiform.h"
 #include "drill/drillstate.h"
 #include "shell/program.h"
-#include "app/windownames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -107,7 +106,7 @@ int main(int argc, char* argv[])
 
     std::printf("open %lld\n", nowNs());
     control<QAction>(program.mainWindow(), QStringLiteral("mnuStart"))->trigger();
-    auto* window = program.context().windows.window<frmMultiply>(QString::fromLatin1(windows::kMultiply));
+    auto* window = program.context().windows.window<frmMultiply>();
     std::printf("opened %lld\n", nowNs());
     idle(500);
 

@@ -8,7 +8,6 @@
 #include "drill/frmmultiply.h"
 #include "shell/mdiform.h"
 #include "programfixture.h"
-#include "app/windownames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,7 +44,7 @@ public:
         fixture.start();
         control<QAction>(fixture.mainWindow(), QStringLiteral("mnuStart"))->trigger();
         settle();
-        window = fixture.windows().window<frmMultiply>(QString::fromLatin1(windows::kMultiply));
+        window = fixture.windows().window<frmMultiply>();
         cmdNext = button("cmdNext");
         cmdCheck = button("cmdCheck");
         cmdStartOver = button("cmdStartOver");
@@ -121,7 +120,7 @@ void LoadDrillWindow(benchmark::State& state)
         mnuStart->trigger();
         settle();
         state.PauseTiming();
-        fixture.windows().unload(QString::fromLatin1(windows::kMultiply));
+        fixture.windows().unload<frmMultiply>();
         settle();
         state.ResumeTiming();
     }

@@ -9,7 +9,7 @@
 namespace numbrook {
 
 // What every window of a run shares: the platform, the folder the program
-// and its data files live in, the application title and the child windows.
+// and its data files live in, and the child windows.
 struct AppContext {
     AppContext(Platform& platform, QString programDir)
         : platform(platform), programDir(std::move(programDir))
@@ -20,14 +20,10 @@ struct AppContext {
 
     Platform& platform;
     QString programDir;
-    // Set when the main window loads; from then on the title of every message box.
-    QString applicationTitle;
     WindowManager windows;
 
-    QString messageTitle() const
-    {
-        return applicationTitle.isEmpty() ? QString::fromLatin1(kProgramName) : applicationTitle;
-    }
+    // The title of every message box: the program's name.
+    QString messageTitle() const { return QString::fromLatin1(kProgramName); }
 
     // The path of a data file that sits beside the program.
     QString dataFile(const QString& name) const { return programDir + u'/' + name; }

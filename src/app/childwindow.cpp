@@ -20,12 +20,18 @@ void ChildWindow::setReading(const QString& text)
         frame->setAccessibleDescription(text);
 }
 
+QAction* appendMenuItem(QList<QAction*>& items, QObject* owner, const char* name,
+                        const QString& caption)
+{
+    auto* action = new QAction(caption, owner);
+    action->setObjectName(QString::fromLatin1(name));
+    items.append(action);
+    return action;
+}
+
 QAction* ChildWindow::addMenuItem(const char* name, const QString& caption)
 {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(QString::fromLatin1(name));
-    m_menuItems.append(action);
-    return action;
+    return appendMenuItem(m_menuItems, this, name, caption);
 }
 
 } // namespace numbrook

@@ -30,9 +30,16 @@ constexpr WindowStyle maximizedWithoutControlBox(int widthTwips, int heightTwips
                        .designClientSize = QSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips))};
 }
 
+// A menu item named as in its design (objectName), owned by owner and
+// appended to the menu bar items.
+QAction* appendMenuItem(QList<QAction*>& items, QObject* owner, const char* name,
+                        const QString& caption);
+
 // A window of the program that lives inside the main window. Its controls are
 // built in the constructor from its design; formLoad() runs its load handler
-// once it exists, before it is shown.
+// once it exists, before it is shown. A window never opens or closes a window
+// itself, not even itself: it says what the user wants, and the program
+// (shell/program.cpp) decides which windows load and unload.
 class ChildWindow : public QWidget {
     Q_OBJECT
 public:
@@ -48,6 +55,12 @@ public:
     // The words a screen reader reads with the window's name when the window
     // itself has the focus, for a window where nothing else can take it.
     void setReading(const QString& text);
+
+signals:
+    // The user asked for the window's help.
+    void helpWanted();
+    // The user closed the window through its own menu or button.
+    void closeWanted();
 
 protected:
     QAction* addMenuItem(const char* name, const QString& caption);

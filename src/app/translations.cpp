@@ -8,7 +8,7 @@
 namespace numbrook {
 namespace {
 
-// Built into the program (see src/CMakeLists.txt): numbrook_<language>.qm and
+// Built into the program (see src/app/CMakeLists.txt): numbrook_<language>.qm and
 // Qt's qtbase_<language>.qm for each shipped language.
 constexpr char kTranslationsFolder[] = ":/i18n";
 

@@ -6,7 +6,7 @@
 
 namespace numbrook {
 
-QString VersionText()
+QString versionText()
 {
     //: The version line of the welcome screen: %1.%2.%3 are the version's three numbers.
     return QCoreApplication::translate("Version", "Version %1.%2.%3")

@@ -5,6 +5,6 @@
 namespace numbrook {
 
 // "Version 2.0.0": the program's major, minor and revision numbers.
-QString VersionText();
+QString versionText();
 
 } // namespace numbrook

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 
 #include <stdexcept>
+#include <string>
 
 namespace numbrook {
 
@@ -24,20 +25,25 @@ void WindowManager::releaseArea()
     m_open.clear();
 }
 
-void WindowManager::registerWindow(const QString& name, Factory factory)
+void WindowManager::registerWindow(WindowType type, Factory factory)
 {
-    m_factories.insert(name, std::move(factory));
+    m_factories.insert(type, std::move(factory));
 }
 
-bool WindowManager::isLoaded(const QString& name) const
+ChildWindow* WindowManager::window(WindowType type) const
 {
-    return !m_open.value(name).isNull();
+    const QPointer<QMdiSubWindow> frame = m_open.value(type);
+    return frame ? qobject_cast<ChildWindow*>(frame->widget()) : nullptr;
 }
 
 ChildWindow* WindowManager::window(const QString& name) const
 {
-    const QPointer<QMdiSubWindow> frame = m_open.value(name);
-    return frame ? qobject_cast<ChildWindow*>(frame->widget()) : nullptr;
+    for (const QPointer<QMdiSubWindow>& frame : m_open) {
+        auto* child = frame ? qobject_cast<ChildWindow*>(frame->widget()) : nullptr;
+        if (child && child->objectName() == name)
+            return child;
+    }
+    return nullptr;
 }
 
 ChildWindow* WindowManager::activeWindow() const
@@ -82,19 +88,19 @@ QMdiSubWindow* WindowManager::frameFor(ChildWindow* child)
     return frame;
 }
 
-void WindowManager::load(const QString& name)
+void WindowManager::load(WindowType type)
 {
-    if (isLoaded(name))
+    if (window(type))
         return;
-    if (!m_area || !m_factories.contains(name))
-        throw std::logic_error("No window named " + name.toStdString());
+    if (!m_area || !m_factories.contains(type))
+        throw std::logic_error(std::string("No window registered as ") + type->className());
 
-    ChildWindow* child = m_factories.value(name)();
+    ChildWindow* child = m_factories.value(type)();
     QMdiSubWindow* frame = frameFor(child);
-    m_open.insert(name, frame);
+    m_open.insert(type, frame);
     child->formLoad();
     // The load may have unloaded this very window.
-    if (!isLoaded(name))
+    if (!window(type))
         return;
     if (child->style().opensMaximized)
         frame->showMaximized();
@@ -104,9 +110,9 @@ void WindowManager::load(const QString& name)
     emit activeWindowChanged();
 }
 
-void WindowManager::unload(const QString& name)
+void WindowManager::unload(WindowType type)
 {
-    QPointer<QMdiSubWindow> frame = m_open.take(name);
+    QPointer<QMdiSubWindow> frame = m_open.take(type);
     if (!frame)
         return;
     const bool wasActive = m_area->activeSubWindow() == frame;
@@ -124,9 +130,9 @@ void WindowManager::unload(const QString& name)
 
 void WindowManager::unloadAll()
 {
-    const QStringList names = m_open.keys();
-    for (const QString& name : names)
-        unload(name);
+    const QList<WindowType> types = m_open.keys();
+    for (WindowType type : types)
+        unload(type);
 }
 
 } // namespace numbrook

@@ -14,10 +14,11 @@ namespace numbrook {
 
 class ChildWindow;
 
-// Loads and unloads the program's child windows by name. Loading a window
-// creates it, runs its load and shows it; loading one that is open does
-// nothing at all. Unloading closes and discards it, so the next load starts
-// it afresh from its design.
+// Loads and unloads the program's child windows by their class: the program
+// says which window it wants by type, so a window that does not exist is a
+// build error. Loading a window creates it, runs its load and shows it;
+// loading one that is open does nothing at all. Unloading closes and discards
+// it, so the next load starts it afresh from its design.
 class WindowManager : public QObject {
     Q_OBJECT
 public:
@@ -26,14 +27,29 @@ public:
     void setArea(QMdiArea* area);
     // Called when the main window goes: its workspace and children go with it.
     void releaseArea();
-    void registerWindow(const QString& name, Factory factory);
 
-    void load(const QString& name);
-    void unload(const QString& name);
+    template <typename W>
+    void registerWindow(std::function<W*()> factory)
+    {
+        registerWindow(&W::staticMetaObject, [factory = std::move(factory)]() -> ChildWindow* {
+            return factory();
+        });
+    }
+    template <typename W>
+    void load() { load(&W::staticMetaObject); }
+    template <typename W>
+    void unload() { unload(&W::staticMetaObject); }
     void unloadAll();
 
-    bool isLoaded(const QString& name) const;
+    template <typename W>
+    bool isLoaded() const { return window(&W::staticMetaObject) != nullptr; }
+    template <typename W>
+    W* window() const { return qobject_cast<W*>(window(&W::staticMetaObject)); }
+
+    // The open window whose objectName, its design name, is name: for tests,
+    // which find windows as they find controls.
     ChildWindow* window(const QString& name) const;
+    bool isLoaded(const QString& name) const { return window(name) != nullptr; }
     template <typename W>
     W* window(const QString& name) const { return qobject_cast<W*>(window(name)); }
 
@@ -44,11 +60,17 @@ signals:
     void activeWindowChanged();
 
 private:
+    using WindowType = const QMetaObject*;
+
+    void registerWindow(WindowType type, Factory factory);
+    void load(WindowType type);
+    void unload(WindowType type);
+    ChildWindow* window(WindowType type) const;
     QMdiSubWindow* frameFor(ChildWindow* child);
 
     QMdiArea* m_area = nullptr;
-    QHash<QString, Factory> m_factories;
-    QHash<QString, QPointer<QMdiSubWindow>> m_open;
+    QHash<WindowType, Factory> m_factories;
+    QHash<WindowType, QPointer<QMdiSubWindow>> m_open;
 };
 
 } // namespace numbrook

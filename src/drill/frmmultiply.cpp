@@ -3,7 +3,6 @@
 #include "app/announcer.h"
 #include "app/appcontext.h"
 #include "app/handler.h"
-#include "app/windownames.h"
 #include "drill/facepicture.h"
 #include "drill/numbers.h"
 #include "drill/spokentexts.h"
@@ -68,7 +67,7 @@ constexpr int kStripPitch = 1080;
 } // namespace
 
 frmMultiply::frmMultiply(AppContext& context, DrillState& drill)
-    : ChildWindow(QString::fromLatin1(windows::kMultiply), tr("Multiplication"), kStyle),
+    : ChildWindow(QStringLiteral("frmMultiply"), tr("Multiplication"), kStyle),
       m_context(context), m_drill(drill), m_rules(drill, context.platform),
       m_shown{kOpeningMultiplicand, kOpeningMultiplier}
 {
@@ -185,13 +184,13 @@ void frmMultiply::buildChoices(Designer& d)
     //: Title of the choice of the times table, 0 to 12.
     m_tableFrame = d.frame("Frame1", tr("Select Table"), {6840, 840, 3855, 1935}, kPlain975);
 
-    Designer order(m_orderFrame, d);
+    Designer order(m_orderFrame);
     //: The problems of a table in order: 1, 2, 3 ...
     m_sequentialOption = order.option("Option15", tr("Sequential"), {120, 360, 1335, 300}, kPlain825, true);
     //: The problems of a table in no order.
     m_randomOption = order.option("Option16", tr("Random"), {120, 720, 1215, 375}, kPlain825, false);
 
-    Designer table(m_tableFrame, d);
+    Designer table(m_tableFrame);
     for (const TableOptionRow& row : kTableOptions) {
         QRadioButton* option = table.option(row.name, QString::fromLatin1(row.text), row.place, kPlain975,
                                             row.table == kFirstTable);
@@ -412,12 +411,12 @@ void frmMultiply::onDontTestMe()
 
 void frmMultiply::onHelp()
 {
-    m_context.windows.load(QString::fromLatin1(windows::kMultiplicationHelp));
+    emit helpWanted();
 }
 
 void frmMultiply::onExit()
 {
-    m_context.windows.unload(QString::fromLatin1(windows::kMultiply));
+    emit closeWanted();
 }
 
 void frmMultiply::showScore(bool visible)

@@ -11,7 +11,6 @@
 #include "widgets/linklabel.h"
 #include "info/sysinfo.h"
 #include "app/version.h"
-#include "app/windownames.h"
 
 #include <QKeyEvent>
 #include <QPixmap>
@@ -35,64 +34,58 @@ const QColor kMidGrey(128, 128, 128);
 } // namespace
 
 frmAbout::frmAbout(AppContext& context)
-    : ChildWindow(QString::fromLatin1(windows::kAbout), QString(), kStyle), m_context(context)
+    : ChildWindow(QStringLiteral("frmAbout"), QString(), kStyle), m_context(context)
 {
     Designer d(this, sansSerif(8.25).toFont(), systemColour(SystemColour::ButtonFace));
-    picIcon = d.picture("picIcon", {120, 240, 1305, 1125});
-    setBackColour(picIcon, kPictureGrey);
+    m_icon = d.picture("picIcon", {120, 240, 1305, 1125});
+    setBackColour(m_icon, kPictureGrey);
     // The box takes the size of its picture.
     const QPixmap picture(QStringLiteral(":/info/numbrook.bmp"));
-    picIcon->setPixmap(picture);
-    picIcon->resize(picture.size());
-    picIcon->setAccessibleName(QString::fromLatin1(kProgramName));
+    m_icon->setPixmap(picture);
+    m_icon->resize(picture.size());
+    m_icon->setAccessibleName(QString::fromLatin1(kProgramName));
 
-    lblTitle = d.label("lblTitle", QString(), {1650, 240, 3135, 480});
-    setTextColour(lblTitle, kBlack);
-    lblVersion = d.label("lblVersion", QString(), {1650, 780, 4095, 225});
-    lblDescription = d.label("lblDescription", QString(), {1650, 1125, 2895, 1050});
-    setTextColour(lblDescription, kBlack);
-    lblLink = d.link("lblLink", {1560, 2400, 3135, 255});
+    m_title = d.label("lblTitle", QString(), {1650, 240, 3135, 480});
+    setTextColour(m_title, kBlack);
+    m_version = d.label("lblVersion", QString(), {1650, 780, 4095, 225});
+    m_makerBlock = d.label("lblDescription", QString(), {1650, 1125, 2895, 1050});
+    setTextColour(m_makerBlock, kBlack);
+    m_homePageLink = d.link("lblLink", {1560, 2400, 3135, 255});
     // Grey above white: the white line, two pixels wide, shows below the grey one.
-    Line1_0 = d.line("Line1(0)", 240, 2760, 5657, 2760, kWhite, 2);
-    Line1_1 = d.line("Line1(1)", 225, 2760, 5657, 2760, kMidGrey, 1);
-    lblDisclaimer = d.label("lblDisclaimer", QString(), {255, 2880, 3870, 825});
-    setTextColour(lblDisclaimer, kBlack);
-    cmdOK = d.button("cmdOK", tr("OK"), {4245, 2880, 1467, 345});
-    cmdOK->setDefault(true);
+    m_whiteRule = d.line("Line1(0)", 240, 2760, 5657, 2760, kWhite, 2);
+    m_greyRule = d.line("Line1(1)", 225, 2760, 5657, 2760, kMidGrey, 1);
+    m_disclaimer = d.label("lblDisclaimer", QString(), {255, 2880, 3870, 825});
+    setTextColour(m_disclaimer, kBlack);
+    m_okButton = d.button("cmdOK", tr("OK"), {4245, 2880, 1467, 345});
+    m_okButton->setDefault(true);
     //: Button that starts the system's information viewer; "&" marks the access key.
-    cmdSysInfo = d.button("cmdSysInfo", tr("&System Info..."), {4260, 3315, 1452, 345});
+    m_sysInfoButton = d.button("cmdSysInfo", tr("&System Info..."), {4260, 3315, 1452, 345});
 
-    setTabOrder(cmdOK, cmdSysInfo);
-    setTabOrder(cmdSysInfo, lblLink);
-    cmdOK->setFocus();
+    setTabOrder(m_okButton, m_sysInfoButton);
+    setTabOrder(m_sysInfoButton, m_homePageLink);
+    m_okButton->setFocus();
 
-    onEvent(context, cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    onEvent(context, cmdSysInfo, &QPushButton::clicked, this, [&context] { StartSysInfo(context); });
+    onEvent(context, m_okButton, &QPushButton::clicked, this, [this] { emit closeWanted(); });
+    onEvent(context, m_sysInfoButton, &QPushButton::clicked, this, [&context] { startSysInfo(context); });
 }
 
 void frmAbout::formLoad()
 {
-    m_context.windows.unload(QString::fromLatin1(windows::kWelcome));
-    lblVersion->setText(VersionText());
-    lblTitle->setText(m_context.applicationTitle);
-    setWindowTitle(tr("About %1").arg(m_context.applicationTitle));
-    lblDescription->setText(QStringList{QString::fromUtf8(kMakerAboutNotice), QString(),
-                                        QStringLiteral("CORVANEL ASSOCIATES"),
-                                        QString::fromUtf8(kMakerStreet), QString::fromUtf8(kMakerCity)}
-                                .join(QStringLiteral("\r\n")));
+    const QString programName = QString::fromLatin1(kProgramName);
+    m_version->setText(versionText());
+    m_title->setText(programName);
+    setWindowTitle(tr("About %1").arg(programName));
+    m_makerBlock->setText(QStringList{QString::fromUtf8(kMakerAboutNotice), QString(),
+                                      QStringLiteral("CORVANEL ASSOCIATES"),
+                                      QString::fromUtf8(kMakerStreet), QString::fromUtf8(kMakerCity)}
+                              .join(QStringLiteral("\r\n")));
     // A sentence of the program's own, so it is read in the user's language.
-    lblDisclaimer->setText(tr("Numbrook is free to use at home and at school. It comes with no warranty of any kind."));
-    for (QLabel* label : {lblTitle, lblVersion, lblDescription, lblDisclaimer})
+    m_disclaimer->setText(tr("Numbrook is free to use at home and at school. It comes with no warranty of any kind."));
+    for (QLabel* label : {m_title, m_version, m_makerBlock, m_disclaimer})
         fitToCaption(label);
-    setUpLinkLabel(m_context, lblLink, QStringLiteral("http://") + QString::fromUtf8(kMakerHost));
+    setUpLinkLabel(m_context, m_homePageLink, QStringLiteral("http://") + QString::fromUtf8(kMakerHost));
     // The focus goes to OK; what the box says is told after it.
-    announce(this, readingOf({lblTitle, lblVersion, lblDescription, lblLink, lblDisclaimer}));
-}
-
-void frmAbout::cmdOK_Click()
-{
-    m_context.windows.unload(QString::fromLatin1(windows::kAbout));
-    m_context.windows.load(QString::fromLatin1(windows::kWelcome));
+    announce(this, readingOf({m_title, m_version, m_makerBlock, m_homePageLink, m_disclaimer}));
 }
 
 void frmAbout::keyPressEvent(QKeyEvent* event)
@@ -101,7 +94,7 @@ void frmAbout::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape:
-        cmdOK->click();
+        m_okButton->click();
         return;
     default:
         ChildWindow::keyPressEvent(event);

@@ -14,6 +14,18 @@ struct AppContext;
 
 // The About box: the program's name, version and maker, a link to the maker's
 // home page and a way to the system information viewer.
+//
+// Design name     Member
+// picIcon         m_icon
+// lblTitle        m_title
+// lblVersion      m_version
+// lblDescription  m_makerBlock
+// lblLink         m_homePageLink
+// Line1(0)        m_whiteRule
+// Line1(1)        m_greyRule
+// lblDisclaimer   m_disclaimer
+// cmdOK           m_okButton
+// cmdSysInfo      m_sysInfoButton
 class frmAbout final : public ChildWindow {
     Q_OBJECT
 public:
@@ -22,22 +34,20 @@ public:
     void formLoad() override;
 
 protected:
-    // Enter and Esc that no focused button takes press "OK".
+    // Enter and Esc that no focused button takes press "OK", which closes the box.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QLabel* picIcon;
-    ClickableLabel* lblTitle;
-    ClickableLabel* lblVersion;
-    ClickableLabel* lblDescription; // the maker's notice and address
-    LinkLabel* lblLink;             // the maker's home page
-    LineControl* Line1_0; // Line1(0), the white half of the etched rule
-    LineControl* Line1_1; // Line1(1), the grey half
-    ClickableLabel* lblDisclaimer;
-    QPushButton* cmdOK;
-    QPushButton* cmdSysInfo;
-
-    void cmdOK_Click();
+    QLabel* m_icon;
+    ClickableLabel* m_title;
+    ClickableLabel* m_version;
+    ClickableLabel* m_makerBlock; // the maker's notice and address
+    LinkLabel* m_homePageLink;
+    LineControl* m_whiteRule; // the two halves of the etched rule
+    LineControl* m_greyRule;
+    ClickableLabel* m_disclaimer;
+    QPushButton* m_okButton;
+    QPushButton* m_sysInfoButton;
 
     AppContext& m_context;
 };

@@ -8,6 +8,14 @@ namespace numbrook {
 struct AppContext;
 
 // The multiplication help, opened by the drill window's "Help".
+//
+// Design name   Member
+// Label5        m_heading
+// Label1        m_rangeStep
+// Label2        m_productStep
+// Label3        m_checkStep
+// Label4        m_startOverStep
+// mnuExit       m_exitMenuItem
 class frmHelp4 final : public ChildWindow {
     Q_OBJECT
 public:
@@ -16,12 +24,12 @@ public:
     void formLoad() override;
 
 private:
-    ClickableLabel* Label5; // the heading
-    ClickableLabel* Label1; // step 1: the number range
-    ClickableLabel* Label2; // step 2: the Product box
-    ClickableLabel* Label3; // step 3: Check Answer
-    ClickableLabel* Label4; // step 4: Start Over
-    QAction* mnuExit;
+    ClickableLabel* m_heading;
+    ClickableLabel* m_rangeStep;     // step 1: the number range
+    ClickableLabel* m_productStep;   // step 2: the Product box
+    ClickableLabel* m_checkStep;     // step 3: Check Answer
+    ClickableLabel* m_startOverStep; // step 4: Start Over
+    QAction* m_exitMenuItem;
 };
 
 } // namespace numbrook

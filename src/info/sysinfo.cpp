@@ -8,7 +8,7 @@
 
 namespace numbrook {
 
-void StartSysInfo(AppContext& context)
+void startSysInfo(AppContext& context)
 {
     bool started = false;
     try {

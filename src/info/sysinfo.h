@@ -13,6 +13,6 @@ inline constexpr char kSysInfoUnavailable[] =
 
 // Starts the system information viewer the system names, or says that none
 // is available. Handles every failure of its own.
-void StartSysInfo(AppContext& context);
+void startSysInfo(AppContext& context);
 
 } // namespace numbrook

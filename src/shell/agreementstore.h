@@ -25,8 +25,6 @@ public:
     // user's folder. A write that fails leaves the file as it was.
     void recordAcceptance() const;
 
-    QString agreementFile() const { return m_agreementFile; }
-    QString termsFile() const { return m_termsFile; }
     QString userAgreementFile() const;
 
     // Where an acceptance is recorded when the program folder is not writable.

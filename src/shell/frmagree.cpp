@@ -25,10 +25,10 @@ QFont dialogFont()
 
 } // namespace
 
-frmAgree::frmAgree(AppContext& context, AgreementStore store, std::function<void()> loadMainWindow)
+frmAgree::frmAgree(AppContext& context, AgreementStore store)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_context(context), m_store(std::move(store)), m_loadMainWindow(std::move(loadMainWindow))
+      m_context(context), m_store(std::move(store))
 {
     setObjectName(QStringLiteral("frmAgree"));
     setWindowTitle(tr("License"));
@@ -40,30 +40,32 @@ frmAgree::frmAgree(AppContext& context, AgreementStore store, std::function<void
 void frmAgree::buildDesign()
 {
     Designer d(this, dialogFont(), systemColour(SystemColour::ButtonFace));
-    Label1 = d.label("Label1", tr("Software License Agreement"), {2400, 240, 3855, 495},
-                     sansSerif(12, true));
+    m_heading = d.label("Label1", tr("Software License Agreement"), {2400, 240, 3855, 495},
+                        sansSerif(12, true));
     // The leading blanks push the sentence towards the middle of the band.
-    Label2 = d.label("Label2",
-                     QString(40, u' ') + tr("You must read the License Agreement in order to continue."),
-                     {-1200, 720, 11895, 375}, sansSerif(9.75, true));
-    Label2->setWordWrap(false);
-    setBackColour(Label2, systemColour(SystemColour::TitleBarText));
-    Text1 = d.multiLineTextBox("Text1", {1200, 1440, 7095, 4695});
+    m_mustReadBand = d.label("Label2",
+                             QString(40, u' ') + tr("You must read the License Agreement in order to continue."),
+                             {-1200, 720, 11895, 375}, sansSerif(9.75, true));
+    m_mustReadBand->setWordWrap(false);
+    setBackColour(m_mustReadBand, systemColour(SystemColour::TitleBarText));
+    m_termsText = d.multiLineTextBox("Text1", {1200, 1440, 7095, 4695});
     // A screen reader names the terms by the heading above them.
-    Text1->setAccessibleName(Label1->text());
-    Option1 = d.option("Option1", tr("I accept terms of the  License."), {3480, 6360, 2655, 255}, false);
-    Option2 = d.option("Option2", tr("I do not accept terms of the  License."), {3480, 6720, 3255, 255}, false);
-    Command1 = d.button("Command1", tr("Next >"), {2640, 7200, 1815, 615});
-    Command2 = d.button("Command2", tr("Cancel"), {4920, 7200, 1575, 615});
+    m_termsText->setAccessibleName(m_heading->text());
+    m_acceptOption = d.option("Option1", tr("I accept terms of the  License."), {3480, 6360, 2655, 255},
+                              false);
+    m_declineOption = d.option("Option2", tr("I do not accept terms of the  License."),
+                               {3480, 6720, 3255, 255}, false);
+    m_nextButton = d.button("Command1", tr("Next >"), {2640, 7200, 1815, 615});
+    m_cancelButton = d.button("Command2", tr("Cancel"), {4920, 7200, 1575, 615});
 
-    setTabOrder(Text1, Option1);
-    setTabOrder(Option1, Option2);
-    setTabOrder(Option2, Command1);
-    setTabOrder(Command1, Command2);
-    Text1->setFocus();
+    setTabOrder(m_termsText, m_acceptOption);
+    setTabOrder(m_acceptOption, m_declineOption);
+    setTabOrder(m_declineOption, m_nextButton);
+    setTabOrder(m_nextButton, m_cancelButton);
+    m_termsText->setFocus();
 
-    onEvent(m_context, Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    onEvent(m_context, Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    onEvent(m_context, m_nextButton, &QPushButton::clicked, this, [this] { onNext(); });
+    onEvent(m_context, m_cancelButton, &QPushButton::clicked, this, [this] { onCancel(); });
 }
 
 void frmAgree::formLoad()
@@ -73,7 +75,7 @@ void frmAgree::formLoad()
         return;
     }
     buildDesign();
-    Text1->setPlainText(m_store.readTerms());
+    m_termsText->setPlainText(m_store.readTerms());
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     screen()->availableGeometry()));
     // Shown at its own size and place, framed: show() would let a system
@@ -82,19 +84,19 @@ void frmAgree::formLoad()
     setVisible(true);
     // The terms have the focus from the start. A system that activates the
     // window before its controls show (a browser page) gives it elsewhere.
-    if (focusWidget() != Text1)
-        Text1->setFocus();
+    if (focusWidget() != m_termsText)
+        m_termsText->setFocus();
 }
 
-void frmAgree::Command1_Click()
+void frmAgree::onNext()
 {
-    if (!Option1->isChecked())
+    if (!m_acceptOption->isChecked())
         m_context.platform.endProgram(0);
     m_store.recordAcceptance();
     passToMainWindow();
 }
 
-void frmAgree::Command2_Click()
+void frmAgree::onCancel()
 {
     m_context.platform.endProgram(0);
 }
@@ -104,7 +106,7 @@ void frmAgree::passToMainWindow()
     // Hidden, not closed: closing this window means ending the program.
     hide();
     deleteLater();
-    m_loadMainWindow();
+    emit termsAccepted();
 }
 
 void frmAgree::closeEvent(QCloseEvent* event)

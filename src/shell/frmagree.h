@@ -5,8 +5,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -17,36 +15,49 @@ struct AppContext;
 
 // The terms window, the program's first: a top-level window that shows the
 // terms until they are accepted and then hands over to the main window.
+//
+// Design name   Member
+// Label1        m_heading
+// Label2        m_mustReadBand
+// Text1         m_termsText
+// Option1       m_acceptOption
+// Option2       m_declineOption
+// Command1      m_nextButton
+// Command2      m_cancelButton
 class frmAgree final : public QWidget {
     Q_OBJECT
 public:
-    frmAgree(AppContext& context, AgreementStore store, std::function<void()> loadMainWindow);
+    frmAgree(AppContext& context, AgreementStore store);
 
     // Shows the terms, or passes straight on where they were accepted before.
     void formLoad();
+
+signals:
+    // The terms are accepted, now or on an earlier run: the window has gone
+    // and the main window is to take over.
+    void termsAccepted();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     // Built by the load, and only when the terms are shown.
-    ClickableLabel* Label1 = nullptr; // the heading
-    ClickableLabel* Label2 = nullptr; // "You must read the License Agreement ..."
-    QPlainTextEdit* Text1 = nullptr;  // the terms
-    QRadioButton* Option1 = nullptr;  // I accept
-    QRadioButton* Option2 = nullptr;  // I do not accept
-    QPushButton* Command1 = nullptr;  // Next >
-    QPushButton* Command2 = nullptr;  // Cancel
+    ClickableLabel* m_heading = nullptr;
+    ClickableLabel* m_mustReadBand = nullptr; // "You must read the License Agreement ..."
+    QPlainTextEdit* m_termsText = nullptr;
+    QRadioButton* m_acceptOption = nullptr;
+    QRadioButton* m_declineOption = nullptr;
+    QPushButton* m_nextButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
 
     void buildDesign();
-    void Command1_Click();
-    void Command2_Click();
+    void onNext();
+    void onCancel();
     // Hides the window for good and lets the main window take over.
     void passToMainWindow();
 
     AppContext& m_context;
     AgreementStore m_store;
-    std::function<void()> m_loadMainWindow;
 };
 
 } // namespace numbrook

@@ -6,6 +6,12 @@
 namespace numbrook {
 
 // The welcome screen that fills the main window when it opens.
+//
+// Design name   Member
+// Label3        m_programName
+// Label2        m_versionLine
+// Label4        m_copyright
+// Label1        m_makerName
 class frmWelcome final : public ChildWindow {
     Q_OBJECT
 public:
@@ -15,10 +21,10 @@ public:
     void setVersionText(const QString& text);
 
 private:
-    ClickableLabel* Label3; // the program's name
-    ClickableLabel* Label2; // the version line, written by the main window's load
-    ClickableLabel* Label4; // the copyright notice
-    ClickableLabel* Label1; // the maker's name
+    ClickableLabel* m_programName;
+    ClickableLabel* m_versionLine; // written when the main window opens
+    ClickableLabel* m_copyright;
+    ClickableLabel* m_makerName;
 
     void updateReading();
 };

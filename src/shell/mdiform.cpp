@@ -5,10 +5,7 @@
 #include "widgets/clickablelabel.h"
 #include "widgets/colours.h"
 #include "widgets/design.h"
-#include "shell/frmwelcome.h"
 #include "app/handler.h"
-#include "app/version.h"
-#include "app/windownames.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -21,30 +18,25 @@ MDIForm::MDIForm(AppContext& context) : m_context(context)
 {
     setObjectName(QStringLiteral("MDIForm"));
     setWindowTitle(QString::fromLatin1(kProgramName));
-    workspace = new QMdiArea(this);
-    workspace->setObjectName(QStringLiteral("workspace"));
-    workspace->setBackground(systemColour(SystemColour::ApplicationWorkspace));
-    setCentralWidget(workspace);
+    m_workspace = new QMdiArea(this);
+    m_workspace->setObjectName(QStringLiteral("workspace"));
+    m_workspace->setBackground(systemColour(SystemColour::ApplicationWorkspace));
+    setCentralWidget(m_workspace);
 
-    mnuHelp = addMenuItem("mnuHelp", tr("Help"));
-    mnuStart = addMenuItem("mnuStart", tr("Start"));
-    mnuAbourt = addMenuItem("mnuAbourt", tr("About"));
+    m_helpMenuItem = appendMenuItem(m_ownMenu, this, "mnuHelp", tr("Help"));
+    m_startMenuItem = appendMenuItem(m_ownMenu, this, "mnuStart", tr("Start"));
+    m_aboutMenuItem = appendMenuItem(m_ownMenu, this, "mnuAbourt", tr("About"));
     //: Menu item that ends the program.
-    mnuExit = addMenuItem("mnuExit", tr("Exit", "quit the program"));
+    m_exitMenuItem = appendMenuItem(m_ownMenu, this, "mnuExit", tr("Exit", "quit the program"));
 
-    WindowManager& manager = m_context.windows;
-    onEvent(context, mnuHelp, &QAction::triggered, this,
-            [&manager] { manager.load(QString::fromLatin1(windows::kGeneralHelp)); });
-    onEvent(context, mnuStart, &QAction::triggered, this,
-            [&manager] { manager.load(QString::fromLatin1(windows::kMultiply)); });
-    onEvent(context, mnuAbourt, &QAction::triggered, this, [&manager] {
-        manager.unload(QString::fromLatin1(windows::kWelcome));
-        manager.load(QString::fromLatin1(windows::kAbout));
-    });
-    onEvent(context, mnuExit, &QAction::triggered, this,
+    onEvent(context, m_helpMenuItem, &QAction::triggered, this, [this] { emit helpWanted(); });
+    onEvent(context, m_startMenuItem, &QAction::triggered, this, [this] { emit drillWanted(); });
+    onEvent(context, m_aboutMenuItem, &QAction::triggered, this, [this] { emit aboutWanted(); });
+    onEvent(context, m_exitMenuItem, &QAction::triggered, this,
             [&context] { context.platform.endProgram(0); });
 
-    manager.setArea(workspace);
+    WindowManager& manager = m_context.windows;
+    manager.setArea(m_workspace);
     connect(&manager, &WindowManager::activeWindowChanged, this, &MDIForm::followActiveChild);
     followActiveChild();
 }
@@ -52,22 +44,6 @@ MDIForm::MDIForm(AppContext& context) : m_context(context)
 MDIForm::~MDIForm()
 {
     m_context.windows.releaseArea();
-}
-
-QAction* MDIForm::addMenuItem(const char* name, const QString& caption)
-{
-    auto* action = new QAction(caption, this);
-    action->setObjectName(QString::fromLatin1(name));
-    m_ownMenu.append(action);
-    return action;
-}
-
-void MDIForm::formLoad()
-{
-    m_context.applicationTitle = QString::fromLatin1(kProgramName);
-    m_context.windows.load(QString::fromLatin1(windows::kWelcome));
-    if (auto* welcome = m_context.windows.window<frmWelcome>(QString::fromLatin1(windows::kWelcome)))
-        welcome->setVersionText(VersionText());
 }
 
 void MDIForm::followActiveChild()
@@ -81,7 +57,7 @@ void MDIForm::followActiveChild()
     }
     // The workspace names a maximized child in the title itself, but loses
     // track when a child is removed; keep the title in step here.
-    const QMdiSubWindow* frame = workspace->activeSubWindow();
+    const QMdiSubWindow* frame = m_workspace->activeSubWindow();
     const QString title = QString::fromLatin1(kProgramName);
     setWindowTitle(frame && frame->isMaximized()
                        ? QStringLiteral("%1 - [%2]").arg(title, frame->windowTitle())

@@ -9,28 +9,38 @@ namespace numbrook {
 struct AppContext;
 
 // The main window: holds every other window of the program in its workspace
-// and shows the menu of the active child, or its own.
+// and shows the menu of the active child, or its own. Its menu says what the
+// user wants; the program opens the windows.
+//
+// Design name   Member
+// workspace     m_workspace
+// mnuHelp       m_helpMenuItem
+// mnuStart      m_startMenuItem
+// mnuAbourt     m_aboutMenuItem
+// mnuExit       m_exitMenuItem
 class MDIForm final : public QMainWindow {
     Q_OBJECT
 public:
     explicit MDIForm(AppContext& context);
     ~MDIForm() override;
 
-    void formLoad();
+signals:
+    void helpWanted();
+    void drillWanted();
+    void aboutWanted();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QMdiArea* workspace;  // holds the child windows
-    QAction* mnuHelp;
-    QAction* mnuStart;    // opens the drill
-    QAction* mnuAbourt;   // About
-    QAction* mnuExit;
+    QMdiArea* m_workspace; // holds the child windows
+    QAction* m_helpMenuItem;
+    QAction* m_startMenuItem;
+    QAction* m_aboutMenuItem;
+    QAction* m_exitMenuItem;
 
     // Shows the active child's menu bar, or the main window's own, and its title.
     void followActiveChild();
-    QAction* addMenuItem(const char* name, const QString& caption);
 
     AppContext& m_context;
     QList<QAction*> m_ownMenu;

@@ -1,15 +1,15 @@
 #include "shell/program.h"
 
-#include "shell/agreementstore.h"
+#include "app/handler.h"
+#include "app/version.h"
+#include "drill/frmmultiply.h"
 #include "info/frmabout.h"
-#include "shell/frmagree.h"
 #include "info/frmhelp.h"
 #include "info/frmhelp4.h"
-#include "drill/frmmultiply.h"
+#include "shell/agreementstore.h"
+#include "shell/frmagree.h"
 #include "shell/frmwelcome.h"
-#include "app/handler.h"
 #include "shell/mdiform.h"
-#include "app/windownames.h"
 
 namespace numbrook {
 
@@ -17,16 +17,7 @@ Program::Program(Platform& platform, QString programDir)
     : m_context(platform, std::move(programDir)),
       m_userDataDir(AgreementStore::defaultUserDataDir())
 {
-    WindowManager& manager = m_context.windows;
-    manager.registerWindow(QString::fromLatin1(windows::kWelcome), [] { return new frmWelcome; });
-    manager.registerWindow(QString::fromLatin1(windows::kMultiply),
-                           [this] { return new frmMultiply(m_context, m_drill); });
-    manager.registerWindow(QString::fromLatin1(windows::kGeneralHelp),
-                           [this] { return new frmhelp(m_context); });
-    manager.registerWindow(QString::fromLatin1(windows::kMultiplicationHelp),
-                           [this] { return new frmHelp4(m_context); });
-    manager.registerWindow(QString::fromLatin1(windows::kAbout),
-                           [this] { return new frmAbout(m_context); });
+    registerWindows();
 }
 
 Program::~Program()
@@ -34,11 +25,38 @@ Program::~Program()
     delete m_agree;
 }
 
+template <typename W>
+W* Program::closedByUser(W* window)
+{
+    QObject::connect(window, &ChildWindow::closeWanted, window,
+                     [this] { m_context.windows.unload<W>(); });
+    return window;
+}
+
+void Program::registerWindows()
+{
+    WindowManager& windows = m_context.windows;
+    windows.registerWindow<frmWelcome>([] { return new frmWelcome; });
+    windows.registerWindow<frmMultiply>([this] {
+        auto* drill = closedByUser(new frmMultiply(m_context, m_drill));
+        QObject::connect(drill, &ChildWindow::helpWanted, drill,
+                         [this] { m_context.windows.load<frmHelp4>(); });
+        return drill;
+    });
+    windows.registerWindow<frmhelp>([this] { return closedByUser(new frmhelp(m_context)); });
+    windows.registerWindow<frmHelp4>([this] { return closedByUser(new frmHelp4(m_context)); });
+    windows.registerWindow<frmAbout>([this] {
+        auto* about = new frmAbout(m_context);
+        QObject::connect(about, &ChildWindow::closeWanted, about, [this] { closeAbout(); });
+        return about;
+    });
+}
+
 void Program::start()
 {
     runHandler(m_context, [this] {
-        m_agree = new frmAgree(m_context, AgreementStore(m_context, m_userDataDir),
-                               [this] { loadMainWindow(); });
+        m_agree = new frmAgree(m_context, AgreementStore(m_context, m_userDataDir));
+        QObject::connect(m_agree, &frmAgree::termsAccepted, m_agree, [this] { loadMainWindow(); });
         m_agree->formLoad();
     });
 }
@@ -53,8 +71,31 @@ void Program::loadMainWindow()
     if (m_main)
         return;
     m_main = std::make_unique<MDIForm>(m_context);
-    m_main->formLoad();
+    WindowManager& windows = m_context.windows;
+    QObject::connect(m_main.get(), &MDIForm::helpWanted, m_main.get(),
+                     [&windows] { windows.load<frmhelp>(); });
+    QObject::connect(m_main.get(), &MDIForm::drillWanted, m_main.get(),
+                     [&windows] { windows.load<frmMultiply>(); });
+    QObject::connect(m_main.get(), &MDIForm::aboutWanted, m_main.get(), [this] { openAbout(); });
+
+    // Only here is the version line written: a welcome screen that comes back
+    // after the About box shows its design texts alone.
+    windows.load<frmWelcome>();
+    if (auto* welcome = windows.window<frmWelcome>())
+        welcome->setVersionText(versionText());
     m_main->showMaximized();
+}
+
+void Program::openAbout()
+{
+    m_context.windows.unload<frmWelcome>();
+    m_context.windows.load<frmAbout>();
+}
+
+void Program::closeAbout()
+{
+    m_context.windows.unload<frmAbout>();
+    m_context.windows.load<frmWelcome>();
 }
 
 } // namespace numbrook

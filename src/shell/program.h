@@ -9,11 +9,14 @@
 
 namespace numbrook {
 
+class ChildWindow;
 class MDIForm;
 class frmAgree;
 
 // One run of the program: its shared context, the drill state and the main
-// window, with every window registered under its name.
+// window. The program knows every window and decides what opens and closes:
+// the windows only say what the user wants (ChildWindow's and MDIForm's
+// signals).
 class Program {
 public:
     Program(Platform& platform, QString programDir);
@@ -24,7 +27,8 @@ public:
     // Opens the first window, the terms window, which passes on to the main
     // window. Failures end the program as in any handler.
     void start();
-    // Creates the main window, runs its load and shows it maximized.
+    // Creates the main window, shows the welcome screen with the version line
+    // on it and shows the main window maximized.
     void loadMainWindow();
 
     AppContext& context() { return m_context; }
@@ -38,6 +42,14 @@ public:
     void setUserDataDir(const QString& dir) { m_userDataDir = dir; }
 
 private:
+    void registerWindows();
+    // Unloads window when the user closes it through its own menu or button.
+    template <typename W>
+    W* closedByUser(W* window);
+    // The About box takes the welcome screen's place, and gives it back.
+    void openAbout();
+    void closeAbout();
+
     AppContext m_context;
     DrillState m_drill;
     std::unique_ptr<MDIForm> m_main;

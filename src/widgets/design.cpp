@@ -74,10 +74,9 @@ Designer::Designer(QWidget* form, const QFont& defaultFont, const QColor& backCo
     MirroredPlacement::follow(form);
 }
 
-Designer::Designer(QGroupBox* frame, const Designer& outer)
+Designer::Designer(QGroupBox* frame)
     : m_parent(frame), m_back(frame->palette().color(QPalette::Window))
 {
-    Q_UNUSED(outer);
     MirroredPlacement::follow(frame);
 }
 

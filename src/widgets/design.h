@@ -51,7 +51,7 @@ public:
     // inherit both unless their row says otherwise.
     Designer(QWidget* form, const QFont& defaultFont, const QColor& backColour);
     // Places controls inside a frame, in the frame's own coordinates.
-    Designer(QGroupBox* frame, const Designer& outer);
+    explicit Designer(QGroupBox* frame);
 
     ClickableLabel* label(const char* name, const QString& text, TwipsRect place,
                           Align align = Align::Left);

@@ -1,6 +1,5 @@
 #include "drillwindowdriver.h"
 
-#include "app/windownames.h"
 #include "controls.h"
 #include "drill/frmmultiply.h"
 
@@ -40,7 +39,7 @@ QStringList designOptions()
 
 frmMultiply* DrillWindowDriver::window() const
 {
-    return m_fixture.windows().window<frmMultiply>(QString::fromLatin1(windows::kMultiply));
+    return m_fixture.windows().window<frmMultiply>();
 }
 
 QWidget* DrillWindowDriver::find(const char* kind, const QString& name) const

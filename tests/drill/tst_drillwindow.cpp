@@ -4,7 +4,6 @@
 #include "drillwindowdriver.h"
 #include "programfixture.h"
 #include "speechrecorder.h"
-#include "app/windownames.h"
 #include "controls.h"
 
 #include <QAccessible>
@@ -405,7 +404,7 @@ void TestDrillWindow::menuBarIsTheDrillWindowsWhileItIsActive()
     QCOMPARE(fixture->menuBarTexts(), (QStringList{"Help", "Exit"}));
     control<QAction>(window(), QStringLiteral("mnuExit"))->trigger();
     QCOMPARE(fixture->menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
-    QVERIFY(fixture->windows().isLoaded(QString::fromLatin1(windows::kWelcome)));
+    QVERIFY(fixture->windows().isLoaded<frmWelcome>());
 }
 
 void TestDrillWindow::aBrokenFacePictureEndsTheProgramWithAMessage_data()

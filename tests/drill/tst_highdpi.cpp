@@ -1,6 +1,5 @@
 #include "drill/frmmultiply.h"
 #include "programfixture.h"
-#include "app/windownames.h"
 #include "controls.h"
 
 #include <QApplication>
@@ -40,7 +39,7 @@ void TestHighDpi::facesAreSharpOnADoubleScreen()
         QVERIFY(QFile::copy(QStringLiteral(NUMBROOK_DATA_DIR "/") + QLatin1String(name), fixture.path(QLatin1String(name))));
     fixture.start();
     fixture.chooseMenu(QStringLiteral("mnuStart"));
-    auto* drill = fixture.windows().window<frmMultiply>(QString::fromLatin1(windows::kMultiply));
+    auto* drill = fixture.windows().window<frmMultiply>();
     QVERIFY(drill);
 
     QTest::mouseClick(control<QPushButton>(drill, QStringLiteral("cmdNext")), Qt::LeftButton);

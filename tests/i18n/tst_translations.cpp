@@ -5,13 +5,13 @@
 #include "widgets/fonts.h"
 #include "info/frmabout.h"
 #include "shell/frmagree.h"
+#include "shell/frmwelcome.h"
 #include "drill/frmmultiply.h"
 #include "languagescope.h"
 #include "shell/mdiform.h"
 #include "widgets/mirroring.h"
 #include "programfixture.h"
 #include "app/translations.h"
-#include "app/windownames.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -206,6 +207,7 @@ private slots:
     void everyMessageIsTranslated();
     void shippedTranslationsAreComplete_data();
     void shippedTranslationsAreComplete();
+    void languageScopeTakesAwayOnlyItsOwn();
     void desktopLanguageChoosesTheTranslation_data();
     void desktopLanguageChoosesTheTranslation();
     void arabicMirrorsEveryWindow();
@@ -267,7 +269,7 @@ void TestTranslations::everyShownTextIsTranslatedAndFits()
     const QStringList data = dataTexts(fixture.dir());
     for (const QString& item : fixture.menuBarTexts())
         QVERIFY2(!isUntranslated(item, data), qPrintable(item));
-    checkWindow(fixture.windows().window(QString::fromLatin1(windows::kWelcome)), fixture);
+    checkWindow(fixture.windows().window<frmWelcome>(), fixture);
 
     // A right and a wrong answer show every caption of the drill.
     const frmMultiply* drill = fixture.playTestRound({true, false});
@@ -277,10 +279,8 @@ void TestTranslations::everyShownTextIsTranslatedAndFits()
     QVERIFY2(!isUntranslated(fixture.mainWindow()->windowTitle(), data), qPrintable(fixture.mainWindow()->windowTitle()));
     checkWindow(drill, fixture);
 
-    for (const char* name : {windows::kMultiplicationHelp, windows::kGeneralHelp, windows::kAbout}) {
-        fixture.windows().load(QString::fromLatin1(name));
-        checkWindow(fixture.windows().window(QString::fromLatin1(name)), fixture);
-    }
+    for (const char* name : {"frmHelp4", "frmhelp", "frmAbout"})
+        checkWindow(fixture.loadWindow(QString::fromLatin1(name)), fixture);
 }
 
 // The messages of failures and of the About box reach the user translated.
@@ -300,11 +300,11 @@ void TestTranslations::everyMessageIsTranslated()
     {
         ProgramFixture fixture;
         fixture.start();
-        fixture.windows().load(QString::fromLatin1(windows::kAbout));
-        auto* about = fixture.windows().window<frmAbout>(QString::fromLatin1(windows::kAbout));
+        fixture.windows().load<frmAbout>();
+        auto* about = fixture.windows().window<frmAbout>();
         QTest::mouseClick(control<QPushButton>(about, QStringLiteral("cmdSysInfo")), Qt::LeftButton);
-        fixture.windows().load(QString::fromLatin1(windows::kMultiply));
-        auto* drill = fixture.windows().window<frmMultiply>(QString::fromLatin1(windows::kMultiply));
+        fixture.windows().load<frmMultiply>();
+        auto* drill = fixture.windows().window<frmMultiply>();
         fixture.removeFile(QStringLiteral("bsmile.bmp"));
         answerNext(drill, QStringLiteral("-1"));
         for (const auto& message : fixture.platform.messages)
@@ -353,6 +353,25 @@ void TestTranslations::shippedTranslationsAreComplete()
     QCOMPARE(direction, language == QStringLiteral("ar") ? QStringLiteral("RTL") : QStringLiteral("LTR"));
 }
 
+// A language scope ends by taking away the translations it installed, and
+// leaves one that was there before it in place and in use.
+void TestTranslations::languageScopeTakesAwayOnlyItsOwn()
+{
+    const auto help = [] { return QCoreApplication::translate("numbrook::MDIForm", "Help"); };
+    QPointer<QTranslator> german = new QTranslator(QCoreApplication::instance());
+    QVERIFY(german->load(QStringLiteral(":/i18n/numbrook_de")));
+    QCoreApplication::installTranslator(german);
+    {
+        const LanguageScope french(QStringLiteral("fr"));
+        QCOMPARE(help(), QStringLiteral("Aide"));
+    }
+    QVERIFY(german);
+    QCOMPARE(help(), QStringLiteral("Hilfe"));
+    QCoreApplication::removeTranslator(german);
+    delete german;
+    QCOMPARE(help(), QStringLiteral("Help"));
+}
+
 void TestTranslations::desktopLanguageChoosesTheTranslation_data()
 {
     QTest::addColumn<QStringList>("uiLanguages");
@@ -374,8 +393,8 @@ void TestTranslations::desktopLanguageChoosesTheTranslation()
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, installed);
     QFETCH(QString, startText);
-    const LanguageScope english(QStringLiteral("en")); // takes the translation away again
-    QCOMPARE(installTranslations(uiLanguages), installed);
+    const LanguageScope scope = LanguageScope::fromDesktop(uiLanguages);
+    QCOMPARE(scope.installed(), installed);
     ProgramFixture fixture;
     fixture.start();
     QCOMPARE(fixture.menuBarTexts().value(1), startText);
@@ -391,8 +410,8 @@ void TestTranslations::arabicMirrorsEveryWindow()
     QVERIFY(QGuiApplication::isRightToLeft());
     ProgramFixture fixture;
     fixture.start();
-    fixture.chooseMenu(QStringLiteral("mnuStart"));
-    auto* drill = fixture.windows().window<frmMultiply>(QString::fromLatin1(windows::kMultiply));
+    QVERIFY(fixture.chooseMenu(QStringLiteral("mnuStart")));
+    auto* drill = fixture.windows().window<frmMultiply>();
     QVERIFY(drill);
     const auto checkMirrored = [](const QWidget* control, int designLeft) {
         const int expected = control->parentWidget()->width() - designLeft - control->width();
@@ -413,8 +432,8 @@ void TestTranslations::arabicMirrorsEveryWindow()
     // A caption designed against its left edge stands against its right edge.
     QVERIFY(control<QLabel>(drill, QStringLiteral("Label3"))->alignment() & Qt::AlignRight);
 
-    fixture.windows().load(QString::fromLatin1(windows::kAbout));
-    auto* about = fixture.windows().window<frmAbout>(QString::fromLatin1(windows::kAbout));
+    fixture.windows().load<frmAbout>();
+    auto* about = fixture.windows().window<frmAbout>();
     checkMirrored(control(about, QStringLiteral("cmdOK")), twipsToPixels(4245));
     // The About box opens in its normal size inside the workspace, not past its right edge.
     const QWidget* frame = about->parentWidget();
@@ -448,8 +467,8 @@ void TestTranslations::onlyThePointIsADecimalPoint()
     QLocale::setDefault(QLocale(language));
     ProgramFixture fixture;
     fixture.start();
-    fixture.chooseMenu(QStringLiteral("mnuStart"));
-    auto* drill = fixture.windows().window<frmMultiply>(QString::fromLatin1(windows::kMultiply));
+    QVERIFY(fixture.chooseMenu(QStringLiteral("mnuStart")));
+    auto* drill = fixture.windows().window<frmMultiply>();
     control<QRadioButton>(drill, QStringLiteral("Option13"))->setChecked(true); // the 0 table
     answerNext(drill, typed);
     QLocale::setDefault(QLocale::c());
@@ -464,11 +483,13 @@ std::map<QString, QString> drillCaptions()
 {
     ProgramFixture fixture;
     fixture.start();
-    fixture.chooseMenu(QStringLiteral("mnuStart"));
-    auto* drill = fixture.windows().window<frmMultiply>(QString::fromLatin1(windows::kMultiply));
+    auto* drill = fixture.chooseMenu(QStringLiteral("mnuStart")) ? fixture.windows().window<frmMultiply>()
+                                                                 : nullptr;
     std::map<QString, QString> captions;
-    if (!drill)
+    if (!drill) {
+        QTest::qFail("the drill window does not open", __FILE__, __LINE__);
         return captions;
+    }
     for (const QPushButton* button : drill->findChildren<QPushButton*>())
         captions[button->objectName()] = button->text();
     captions[QStringLiteral("Label5")] = control<QLabel>(drill, QStringLiteral("Label5"))->text().trimmed();
@@ -610,16 +631,17 @@ void TestTranslations::windowsOfAKindAreNamedAlike()
     };
     const QString quit = menuItem(QStringLiteral("mnuExit"));
     QStringList joins;
-    for (const char* name : {windows::kGeneralHelp, windows::kMultiplicationHelp}) {
-        fixture.windows().load(QString::fromLatin1(name));
-        const QString title = fixture.windows().window(QString::fromLatin1(name))->windowTitle();
+    for (const char* name : {"frmhelp", "frmHelp4"}) {
+        const ChildWindow* help = fixture.loadWindow(QString::fromLatin1(name));
+        QVERIFY(help);
+        const QString title = help->windowTitle();
         const QRegularExpressionMatch join = QRegularExpression(QStringLiteral("\\d+([^\\p{L}]*)")).match(title);
         QVERIFY2(join.hasMatch(), qPrintable(title));
         joins << join.captured(1);
         const QString close = menuItem(QStringLiteral("mnuExit"));
         QVERIFY2(!close.isEmpty() && close != quit,
                  qPrintable(QStringLiteral("%1 closes with \"%2\", the program ends with \"%3\"").arg(title, close, quit)));
-        fixture.windows().unload(QString::fromLatin1(name));
+        QVERIFY(fixture.chooseMenu(QStringLiteral("mnuExit")));
     }
     QVERIFY2(joins[0] == joins[1], qPrintable(QStringLiteral("\"%1\" and \"%2\"").arg(joins[0], joins[1])));
 }

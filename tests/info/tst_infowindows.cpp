@@ -1,5 +1,6 @@
 #include "widgets/clickablelabel.h"
 #include "widgets/linklabel.h"
+#include "drill/frmmultiply.h"
 #include "info/frmabout.h"
 #include "info/frmhelp.h"
 #include "info/frmhelp4.h"
@@ -8,7 +9,6 @@
 #include "shell/mdiform.h"
 #include "programfixture.h"
 #include "info/sysinfo.h"
-#include "app/windownames.h"
 #include "controls.h"
 
 #include <QAccessible>
@@ -22,10 +22,6 @@ using namespace numbrook;
 
 namespace {
 
-const QString kAbout = QString::fromLatin1(windows::kAbout);
-const QString kWelcome = QString::fromLatin1(windows::kWelcome);
-const QString kGeneralHelp = QString::fromLatin1(windows::kGeneralHelp);
-const QString kMultiplicationHelp = QString::fromLatin1(windows::kMultiplicationHelp);
 const std::string kUnavailable = "System Information Is Unavailable At This Time";
 
 QMdiSubWindow* frameOf(QWidget* window)
@@ -84,14 +80,15 @@ void TestInfoWindows::cleanup()
 
 frmAbout* TestInfoWindows::openAbout()
 {
-    fixture->chooseMenu(QStringLiteral("mnuAbourt"));
-    return fixture->windows().window<frmAbout>(kAbout);
+    if (!fixture->chooseMenu(QStringLiteral("mnuAbourt")))
+        return nullptr;
+    return fixture->windows().window<frmAbout>();
 }
 
 void TestInfoWindows::generalHelpShowsItsMenuAndClosesByExit()
 {
-    fixture->chooseMenu(QStringLiteral("mnuHelp"));
-    auto* help = fixture->windows().window<frmhelp>(kGeneralHelp);
+    QVERIFY(fixture->chooseMenu(QStringLiteral("mnuHelp")));
+    auto* help = fixture->windows().window<frmhelp>();
     QVERIFY(help);
     QCOMPARE(help->windowTitle(), "Help 1 -- General Information");
     QVERIFY(frameOf(help)->isMaximized());
@@ -102,20 +99,20 @@ void TestInfoWindows::generalHelpShowsItsMenuAndClosesByExit()
     QVERIFY(label(help, "Label9")->text().startsWith(QStringLiteral("555")));
 
     // Help again while it is open changes nothing.
-    fixture->windows().load(kGeneralHelp);
-    QCOMPARE(fixture->windows().window<frmhelp>(kGeneralHelp), help);
+    fixture->windows().load<frmhelp>();
+    QCOMPARE(fixture->windows().window<frmhelp>(), help);
 
-    fixture->chooseMenu(QStringLiteral("mnuExit"));
-    QVERIFY(!fixture->windows().isLoaded(kGeneralHelp));
-    QVERIFY(fixture->windows().isLoaded(kWelcome));
+    QVERIFY(fixture->chooseMenu(QStringLiteral("mnuExit")));
+    QVERIFY(!fixture->windows().isLoaded<frmhelp>());
+    QVERIFY(fixture->windows().isLoaded<frmWelcome>());
     QVERIFY(!fixture->platform.ended);
     QCOMPARE(fixture->menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
 }
 
 void TestInfoWindows::generalHelpLinkOpensTheMakersPage()
 {
-    fixture->chooseMenu(QStringLiteral("mnuHelp"));
-    auto* help = fixture->windows().window<frmhelp>(kGeneralHelp);
+    QVERIFY(fixture->chooseMenu(QStringLiteral("mnuHelp")));
+    auto* help = fixture->windows().window<frmhelp>();
     QVERIFY(help);
     auto* link = control<LinkLabel>(help, QStringLiteral("lblLink"));
     const QString address = link->text();
@@ -153,7 +150,7 @@ void TestInfoWindows::linksOpenByTabAndEnterOrSpace()
     MDIForm* main = fixture->mainWindow();
     main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main));
-    fixture->chooseMenu(menu);
+    QVERIFY(fixture->chooseMenu(menu));
     ChildWindow* window = fixture->windows().activeWindow();
     QVERIFY(window);
     auto* link = control<LinkLabel>(window, QStringLiteral("lblLink"));
@@ -181,10 +178,10 @@ void TestInfoWindows::linksOpenByTabAndEnterOrSpace()
 
 void TestInfoWindows::multiplicationHelpReturnsToTheDrillAsItWas()
 {
-    fixture->chooseMenu(QStringLiteral("mnuStart"));
+    QVERIFY(fixture->chooseMenu(QStringLiteral("mnuStart")));
     const QStringList drillMenu = fixture->menuBarTexts();
-    fixture->chooseMenu(QStringLiteral("mnuHelp"));
-    auto* help = fixture->windows().window<frmHelp4>(kMultiplicationHelp);
+    QVERIFY(fixture->chooseMenu(QStringLiteral("mnuHelp")));
+    auto* help = fixture->windows().window<frmHelp4>();
     QVERIFY(help);
     QCOMPARE(help->windowTitle(), "Help 4 Multiplication");
     QVERIFY(frameOf(help)->isMaximized());
@@ -192,10 +189,10 @@ void TestInfoWindows::multiplicationHelpReturnsToTheDrillAsItWas()
     QCOMPARE(label(help, "Label5")->text(), "Mulltiplication Help");
     QCOMPARE(fixture->menuBarTexts(), QStringList{"Exit"});
 
-    fixture->chooseMenu(QStringLiteral("mnuExit"));
+    QVERIFY(fixture->chooseMenu(QStringLiteral("mnuExit")));
 
-    QVERIFY(!fixture->windows().isLoaded(kMultiplicationHelp));
-    QVERIFY(fixture->windows().isLoaded(QString::fromLatin1(windows::kMultiply)));
+    QVERIFY(!fixture->windows().isLoaded<frmHelp4>());
+    QVERIFY(fixture->windows().isLoaded<frmMultiply>());
     QCOMPARE(fixture->menuBarTexts(), drillMenu);
     QVERIFY(!fixture->platform.ended);
 }
@@ -204,7 +201,7 @@ void TestInfoWindows::aboutReplacesTheWelcomeScreenAtItsDesignSize()
 {
     frmAbout* about = openAbout();
     QVERIFY(about);
-    QVERIFY(!fixture->windows().isLoaded(kWelcome));
+    QVERIFY(!fixture->windows().isLoaded<frmWelcome>());
     QCOMPARE(about->windowTitle(), "About Numbrook");
     QVERIFY(!frameOf(about)->isMaximized());
     QCOMPARE(about->size(), twipsSize(5865, 4125));
@@ -231,9 +228,9 @@ void TestInfoWindows::aboutAgainLeavesTheBoxUnchanged()
 {
     frmAbout* about = openAbout();
     QVERIFY(about);
-    fixture->chooseMenu(QStringLiteral("mnuAbourt"));
-    QCOMPARE(fixture->windows().window<frmAbout>(kAbout), about);
-    QVERIFY(!fixture->windows().isLoaded(kWelcome));
+    QVERIFY(fixture->chooseMenu(QStringLiteral("mnuAbourt")));
+    QCOMPARE(fixture->windows().window<frmAbout>(), about);
+    QVERIFY(!fixture->windows().isLoaded<frmWelcome>());
 }
 
 void TestInfoWindows::okBringsTheWelcomeScreenBackWithoutTheVersion_data()
@@ -255,8 +252,8 @@ void TestInfoWindows::okBringsTheWelcomeScreenBackWithoutTheVersion()
     else
         QTest::keyClick(button(about, "cmdOK"), Qt::Key(key));
 
-    QVERIFY(!fixture->windows().isLoaded(kAbout));
-    auto* welcome = fixture->windows().window<frmWelcome>(kWelcome);
+    QVERIFY(!fixture->windows().isLoaded<frmAbout>());
+    auto* welcome = fixture->windows().window<frmWelcome>();
     QVERIFY(welcome);
     QVERIFY(label(welcome, "Label2")->text().isEmpty());
     QCOMPARE(label(welcome, "Label3")->text(), "Numbrook");
@@ -300,7 +297,7 @@ void TestInfoWindows::systemInfo()
         QVERIFY(platform.messages.empty());
     }
     QVERIFY(!platform.ended);
-    QVERIFY(fixture->windows().isLoaded(kAbout));
+    QVERIFY(fixture->windows().isLoaded<frmAbout>());
 }
 
 QTEST_MAIN(TestInfoWindows)

@@ -5,7 +5,6 @@
 #include "drill/frmmultiply.h"
 #include "languagescope.h"
 #include "programfixture.h"
-#include "app/windownames.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,8 +48,7 @@ void TestCaptions::childWindowCaptionsFit_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("window");
     for (const QString& language : LanguageScope::everyLanguage()) {
-        for (const char* name : {windows::kWelcome, windows::kMultiply, windows::kGeneralHelp,
-                                 windows::kMultiplicationHelp, windows::kAbout})
+        for (const char* name : {"frmWelcome", "frmMultiply", "frmhelp", "frmHelp4", "frmAbout"})
             QTest::addRow("%s %s", qPrintable(language), name) << language << QString::fromLatin1(name);
     }
 }
@@ -62,8 +60,7 @@ void TestCaptions::childWindowCaptionsFit()
     const LanguageScope scope(language);
     ProgramFixture fixture;
     fixture.start();
-    fixture.windows().load(window);
-    const ChildWindow* child = fixture.windows().window(window);
+    const ChildWindow* child = fixture.loadWindow(window);
     QVERIFY(child);
     const QStringList clipped = clippedCaptions(child);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));

@@ -1,8 +1,8 @@
+#include "drill/frmmultiply.h"
 #include "shell/frmwelcome.h"
 #include "shell/mdiform.h"
 #include "controls.h"
 #include "programfixture.h"
-#include "app/windownames.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -32,7 +32,7 @@ void TestMainWindow::opensMaximizedWithTheWelcomeScreen()
     QCOMPARE(fixture.menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
     QCOMPARE(fixture.program->context().messageTitle(), "Numbrook");
 
-    auto* welcome = fixture.windows().window<frmWelcome>(QString::fromLatin1(windows::kWelcome));
+    auto* welcome = fixture.windows().window<frmWelcome>();
     QVERIFY(welcome);
     QCOMPARE(welcome->windowTitle(), "Welcome");
     const auto label = [welcome](const char* name) { return control<QLabel>(welcome, QLatin1String(name)); };
@@ -53,11 +53,11 @@ void TestMainWindow::titleFollowsTheMaximizedChildOnShow()
     fixture.start();
     MDIForm* main = fixture.mainWindow();
     QCOMPARE(main->windowTitle(), "Numbrook - [Welcome]");
-    fixture.chooseMenu(QStringLiteral("mnuStart"));
+    QVERIFY(fixture.chooseMenu(QStringLiteral("mnuStart")));
     QCOMPARE(main->windowTitle(), "Numbrook - [Multiplication]");
-    fixture.chooseMenu(QStringLiteral("mnuExit")); // the drill window's own Exit
+    QVERIFY(fixture.chooseMenu(QStringLiteral("mnuExit"))); // the drill window's own Exit
     QCOMPARE(main->windowTitle(), "Numbrook - [Welcome]");
-    fixture.chooseMenu(QStringLiteral("mnuAbourt")); // the About box opens at its own size
+    QVERIFY(fixture.chooseMenu(QStringLiteral("mnuAbourt"))); // the About box opens at its own size
     QCOMPARE(main->windowTitle(), "Numbrook");
 }
 
@@ -65,7 +65,7 @@ void TestMainWindow::exitEndsTheProgramAtOnce()
 {
     ProgramFixture fixture;
     fixture.start();
-    fixture.chooseMenu(QStringLiteral("mnuExit"));
+    QVERIFY(fixture.chooseMenu(QStringLiteral("mnuExit")));
     QVERIFY(fixture.platform.ended);
     QCOMPARE(fixture.platform.exitCode, 0);
     QVERIFY(fixture.platform.messages.empty());
@@ -75,10 +75,10 @@ void TestMainWindow::closingTheMainWindowEndsTheProgram()
 {
     ProgramFixture fixture;
     fixture.start();
-    fixture.chooseMenu(QStringLiteral("mnuStart"));
+    QVERIFY(fixture.chooseMenu(QStringLiteral("mnuStart")));
     fixture.mainWindow()->close();
     QVERIFY(fixture.platform.ended);
-    QVERIFY(!fixture.windows().isLoaded(QString::fromLatin1(windows::kMultiply)));
+    QVERIFY(!fixture.windows().isLoaded<frmMultiply>());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -12,7 +12,6 @@
 #include "drill/drillstate.h"
 #include "drill/numbers.h"
 #include "programfixture.h"
-#include "app/windownames.h"
 #include "controls.h"
 
 #include <QAction>
@@ -77,7 +76,7 @@ int main(int argc, char* argv[])
     ProgramFixture fixture;
     fixture.start();
     control<QAction>(fixture.mainWindow(), QStringLiteral("mnuStart"))->trigger();
-    auto* w = fixture.windows().window<frmMultiply>(QString::fromLatin1(windows::kMultiply));
+    auto* w = fixture.windows().window<frmMultiply>();
     if (!w) {
         std::fprintf(stderr, "the drill window did not open\n");
         return 2;

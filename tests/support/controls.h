@@ -5,7 +5,11 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTest>
 #include <QWidget>
+
+#include <source_location>
+#include <type_traits>
 
 namespace numbrook {
 
@@ -22,20 +26,31 @@ inline bool belongsTo(const QObject* object, const QObject* window)
 
 // The control of window whose objectName is name: every control carries its
 // design name ("cmdCheck", "Option14", "Picture1(3)", "mnuExit"); a menu item
-// is a QAction. A name the window lacks, or has twice, stops the test
-// program, naming both.
+// is a QAction. A name the window lacks, or has twice, fails the running
+// test, naming both and the line that asked; what comes back then is a
+// stand-in that belongs to no window (null for a kind that cannot be made
+// without arguments), so the test goes on to its end without a crash, its
+// later checks fail on the stand-in, and the next tests run as usual.
 template <typename Control = QWidget>
-Control* control(const QObject* window, const QString& name)
+Control* control(const QObject* window, const QString& name,
+                 const std::source_location where = std::source_location::current())
 {
     QList<Control*> own;
     for (Control* found : window->findChildren<Control*>(name)) {
         if (belongsTo(found, window))
             own.append(found);
     }
-    if (own.size() != 1)
-        qFatal("%s has %s control %s of that kind", qPrintable(window->objectName()),
-               own.isEmpty() ? "no" : "more than one", qPrintable(name));
-    return own.first();
+    if (own.size() == 1)
+        return own.first();
+    QTest::qFail(qPrintable(QStringLiteral("%1 has %2 control %3 of that kind")
+                                .arg(window->objectName(),
+                                     own.isEmpty() ? QStringLiteral("no") : QStringLiteral("more than one"),
+                                     name)),
+                 where.file_name(), int(where.line()));
+    if constexpr (std::is_default_constructible_v<Control>)
+        return new Control; // left for the end of the test program: only a failed test makes one
+    else
+        return nullptr;
 }
 
 } // namespace numbrook

@@ -1,8 +1,11 @@
 #include "programfixture.h"
 
 #include "drill/frmmultiply.h"
+#include "info/frmabout.h"
+#include "info/frmhelp.h"
+#include "info/frmhelp4.h"
+#include "shell/frmwelcome.h"
 #include "shell/mdiform.h"
-#include "app/windownames.h"
 #include "controls.h"
 
 #include <QAction>
@@ -15,6 +18,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <utility>
 
 namespace numbrook {
 
@@ -61,6 +66,25 @@ void ProgramFixture::start()
     program->start();
 }
 
+ChildWindow* ProgramFixture::loadWindow(const QString& name)
+{
+    using Load = void (WindowManager::*)();
+    static const std::pair<const char*, Load> kLoads[] = {
+        {"frmWelcome", &WindowManager::load<frmWelcome>},
+        {"frmMultiply", &WindowManager::load<frmMultiply>},
+        {"frmhelp", &WindowManager::load<frmhelp>},
+        {"frmHelp4", &WindowManager::load<frmHelp4>},
+        {"frmAbout", &WindowManager::load<frmAbout>},
+    };
+    for (const auto& [designName, load] : kLoads) {
+        if (name == QLatin1String(designName)) {
+            (windows().*load)();
+            return windows().window(name);
+        }
+    }
+    return nullptr;
+}
+
 QStringList ProgramFixture::menuBarTexts() const
 {
     QStringList texts;
@@ -71,21 +95,23 @@ QStringList ProgramFixture::menuBarTexts() const
     return texts;
 }
 
-void ProgramFixture::chooseMenu(const QString& objectName)
+bool ProgramFixture::chooseMenu(const QString& objectName)
 {
     for (QAction* action : mainWindow()->menuBar()->actions()) {
         if (action->objectName() == objectName) {
             action->trigger();
-            return;
+            return true;
         }
     }
-    QFAIL(qPrintable(QStringLiteral("no menu item %1 on show").arg(objectName)));
+    qWarning("no menu item %s on show", qPrintable(objectName));
+    return false;
 }
 
 frmMultiply* ProgramFixture::playTestRound(std::initializer_list<bool> rightAnswers)
 {
-    chooseMenu(QStringLiteral("mnuStart"));
-    auto* drill = windows().window<frmMultiply>(QString::fromLatin1(windows::kMultiply));
+    if (!chooseMenu(QStringLiteral("mnuStart")))
+        return nullptr;
+    auto* drill = windows().window<frmMultiply>();
     if (!drill)
         return nullptr;
     const auto button = [drill](const char* name) { return control<QPushButton>(drill, QLatin1String(name)); };
@@ -100,7 +126,7 @@ frmMultiply* ProgramFixture::playTestRound(std::initializer_list<bool> rightAnsw
             ->setText(QString::number(right ? product : product + 1));
         QTest::mouseClick(button("cmdCheck"), Qt::LeftButton);
     }
-    return drill;
+    return QTest::currentTestFailed() ? nullptr : drill;
 }
 
 } // namespace numbrook

@@ -11,6 +11,7 @@
 
 namespace numbrook {
 
+class ChildWindow;
 class MDIForm;
 class frmMultiply;
 
@@ -34,11 +35,17 @@ public:
     void start();
     MDIForm* mainWindow() const { return program->mainWindow(); }
     WindowManager& windows() { return program->context().windows; }
+    // Loads the child window whose design name is name, as the program loads
+    // it, and returns it; null for a name the program has no window by.
+    ChildWindow* loadWindow(const QString& name);
     // The texts of the main window's menu bar as shown now.
     QStringList menuBarTexts() const;
-    void chooseMenu(const QString& objectName);
+    // Chooses the menu item on show whose design name is objectName; false,
+    // with a warning that names it, when there is none: QVERIFY the result.
+    bool chooseMenu(const QString& objectName);
     // Opens the drill, presses "Test Me" and answers one problem for each
     // entry, rightly or wrongly: every caption the drill writes is then filled.
+    // Null, the running test failed, where a step could not be taken.
     frmMultiply* playTestRound(std::initializer_list<bool> rightAnswers);
 
     TestPlatform platform;

@@ -154,7 +154,7 @@ void checkLookUps()
         const char* key;
         const char* value;
         bool found;
-        std::string expected; // KeyVal afterwards; each case starts it at "before"
+        std::string expected; // value afterwards; each case starts it at "before"
     };
     const std::string missingKey = std::string(kTestKey) + "\\Nowhere";
     const Case cases[] = {
@@ -174,7 +174,7 @@ void checkLookUps()
     };
     for (const Case& c : cases) {
         std::string value = "before";
-        const bool found = numbrook::GetKeyValue(HKEY_LOCAL_MACHINE_ROOT, c.key, c.value, value);
+        const bool found = numbrook::getKeyValue(HKEY_LOCAL_MACHINE_ROOT, c.key, c.value, value);
         check(std::string("look-up: ") + c.name, found == c.found && value == c.expected,
               std::string("returned ") + (found ? "true" : "false") + " with " + quoted(value)
                   + ", wanted " + (c.found ? "true" : "false") + " with " + quoted(c.expected));

@@ -25,12 +25,12 @@ inline constexpr char kSysInfoLocationKey[] = "SOFTWARE\\Microsoft\\Shared Tools
 inline constexpr char kSysInfoLocationValue[] = "MSINFO";
 inline constexpr char kSysInfoViewerName[] = "\\MSINFO32.EXE";
 
-// Reads the value SubKeyRef of the key KeyName under KeyRoot. On success
-// returns true and sets KeyVal (a string value as it is, a 32-bit number as
-// its decimal text, any other type leaves KeyVal untouched). On failure
-// returns false with KeyVal empty. Windows only.
-bool GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName,
-                 const std::string& SubKeyRef, std::string& KeyVal);
+// Reads the value named valueName of the key keyName under root. On success
+// returns true and sets value (a string value as it is, a 32-bit number as
+// its decimal text, any other type leaves value untouched). On failure
+// returns false with value empty. Windows only.
+bool getKeyValue(std::uint32_t root, const std::string& keyName,
+                 const std::string& valueName, std::string& value);
 
 // True if path names a file (not a folder). Windows only.
 bool fileExists(const std::string& path);

@@ -35,9 +35,9 @@ public:
     {
         // Both look-ups share one text, as the second does not clear the first's.
         std::string path;
-        if (GetKeyValue(HKEY_LOCAL_MACHINE_ROOT, kSysInfoKey, kSysInfoValue, path))
+        if (getKeyValue(HKEY_LOCAL_MACHINE_ROOT, kSysInfoKey, kSysInfoValue, path))
             return path;
-        if (GetKeyValue(HKEY_LOCAL_MACHINE_ROOT, kSysInfoLocationKey, kSysInfoLocationValue, path)) {
+        if (getKeyValue(HKEY_LOCAL_MACHINE_ROOT, kSysInfoLocationKey, kSysInfoLocationValue, path)) {
             const std::string viewer = path + kSysInfoViewerName;
             if (fileExists(viewer))
                 return viewer;
@@ -81,13 +81,13 @@ public:
 
 } // namespace
 
-bool GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName,
-                 const std::string& SubKeyRef, std::string& KeyVal)
+bool getKeyValue(std::uint32_t root, const std::string& keyName,
+                 const std::string& valueName, std::string& value)
 {
     HKEY key = nullptr;
-    if (RegOpenKeyExA(rootKey(KeyRoot), KeyName.c_str(), 0, kRegistryReadAccess, &key)
+    if (RegOpenKeyExA(rootKey(root), keyName.c_str(), 0, kRegistryReadAccess, &key)
         != ERROR_SUCCESS) {
-        KeyVal.clear();
+        value.clear();
         return false;
     }
 
@@ -96,25 +96,25 @@ bool GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName,
     std::array<char, kRegistryValueBufferSize + 1> buffer{};
     DWORD size = kRegistryValueBufferSize;
     DWORD type = REG_NONE;
-    const LONG queried = RegQueryValueExA(key, SubKeyRef.c_str(), nullptr, &type,
+    const LONG queried = RegQueryValueExA(key, valueName.c_str(), nullptr, &type,
                                           reinterpret_cast<BYTE*>(buffer.data()), &size);
     if (queried != ERROR_SUCCESS) { // ERROR_MORE_DATA too: the value is too long
-        KeyVal.clear();
+        value.clear();
         RegCloseKey(key);
         return false;
     }
 
     const std::string text(buffer.data()); // up to the first zero
     if (type == REG_SZ) {
-        KeyVal = text;
+        value = text;
     } else if (type == REG_DWORD) {
         // From the raw bytes, in the machine's own order as REG_DWORD is
         // stored: a number whose low byte is zero has no text.
         std::uint32_t number = 0;
         std::memcpy(&number, buffer.data(), sizeof(number));
-        KeyVal = std::to_string(number);
+        value = std::to_string(number);
     }
-    // Any other type leaves KeyVal as the caller had it.
+    // Any other type leaves value as the caller had it.
 
     RegCloseKey(key);
     return true;
