@@ -6,6 +6,7 @@
 #include "app/windownames.h"
 #include "drill/facepicture.h"
 #include "drill/module1.h"
+#include "platform/identity.h"
 #include "widgets/clickablelabel.h"
 #include "widgets/colours.h"
 #include "widgets/design.h"
@@ -52,7 +53,7 @@ void frmMultiply::buildDesign()
     const FontSpec plain975 = sansSerif(9.75);
     Designer d(this, sansSerif(12, true).toFont(), kLightCyan);
 
-    Label8 = d.label("Label8", QStringLiteral("Numbrook"), {4920, 240, 2775, 375});
+    Label8 = d.label("Label8", QString::fromUtf8(kProgramName), {4920, 240, 2775, 375});
     //: The first factor of the problem, the number of the chosen table. The caption stands left of
     //: that number, in the row above the times sign: the school word for a factor, or "1st number".
     Label3 = d.label("Label3", tr("Multiplicand"), {5040, 3600, 1215, 375}, bold975);
