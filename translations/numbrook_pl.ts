@@ -142,7 +142,7 @@
 <context>
     <name>WebPlatform</name>
     <message>
-        <location filename="../src/platform/web/webplatform.cpp" line="+124"/>
+        <location filename="../src/platform/web/webplatform.cpp" line="+168"/>
         <source>Read %1 with a screen reader</source>
         <extracomment>The first thing a screen reader meets on the web page: a button that makes the program&apos;s controls readable. %1 is the program&apos;s name.</extracomment>
         <translation>Czytaj %1 czytnikiem ekranu</translation>
@@ -288,7 +288,7 @@
 <context>
     <name>numbrook::frmMultiply</name>
     <message>
-        <location filename="../src/drill/frmmultiply.cpp" line="+36"/>
+        <location filename="../src/drill/frmmultiply.cpp" line="+37"/>
         <source>Multiplication</source>
         <translation>Mnożenie</translation>
     </message>
@@ -524,7 +524,7 @@
 <context>
     <name>numbrook::frmWelcome</name>
     <message>
-        <location filename="../src/shell/frmwelcome.cpp" line="+17"/>
+        <location filename="../src/shell/frmwelcome.cpp" line="+18"/>
         <source>Welcome</source>
         <translation>Witaj</translation>
     </message>

@@ -141,7 +141,7 @@
 <context>
     <name>WebPlatform</name>
     <message>
-        <location filename="../src/platform/web/webplatform.cpp" line="+124"/>
+        <location filename="../src/platform/web/webplatform.cpp" line="+168"/>
         <source>Read %1 with a screen reader</source>
         <extracomment>The first thing a screen reader meets on the web page: a button that makes the program&apos;s controls readable. %1 is the program&apos;s name.</extracomment>
         <translation>Ler o %1 com um leitor de tela</translation>
@@ -287,7 +287,7 @@
 <context>
     <name>numbrook::frmMultiply</name>
     <message>
-        <location filename="../src/drill/frmmultiply.cpp" line="+36"/>
+        <location filename="../src/drill/frmmultiply.cpp" line="+37"/>
         <source>Multiplication</source>
         <translation>Multiplicação</translation>
     </message>
@@ -519,7 +519,7 @@
 <context>
     <name>numbrook::frmWelcome</name>
     <message>
-        <location filename="../src/shell/frmwelcome.cpp" line="+17"/>
+        <location filename="../src/shell/frmwelcome.cpp" line="+18"/>
         <source>Welcome</source>
         <translation>Boas-vindas</translation>
     </message>

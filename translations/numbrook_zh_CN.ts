@@ -140,7 +140,7 @@
 <context>
     <name>WebPlatform</name>
     <message>
-        <location filename="../src/platform/web/webplatform.cpp" line="+124"/>
+        <location filename="../src/platform/web/webplatform.cpp" line="+168"/>
         <source>Read %1 with a screen reader</source>
         <extracomment>The first thing a screen reader meets on the web page: a button that makes the program&apos;s controls readable. %1 is the program&apos;s name.</extracomment>
         <translation>用屏幕阅读器朗读 %1</translation>
@@ -286,7 +286,7 @@
 <context>
     <name>numbrook::frmMultiply</name>
     <message>
-        <location filename="../src/drill/frmmultiply.cpp" line="+36"/>
+        <location filename="../src/drill/frmmultiply.cpp" line="+37"/>
         <source>Multiplication</source>
         <translation>乘法</translation>
     </message>
@@ -514,7 +514,7 @@
 <context>
     <name>numbrook::frmWelcome</name>
     <message>
-        <location filename="../src/shell/frmwelcome.cpp" line="+17"/>
+        <location filename="../src/shell/frmwelcome.cpp" line="+18"/>
         <source>Welcome</source>
         <translation>欢迎</translation>
     </message>
