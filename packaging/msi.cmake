@@ -6,9 +6,9 @@
 #   cmake -DSETTINGS=BUILD/packaging/msi-settings.cmake [-DVERSION=X.Y.Z -DOUTPUT=FILE.msi] -P msi.cmake
 #
 # SETTINGS, written when the build is configured, names the build tree, the
-# version, the maker and the tools. VERSION makes a package of another
-# version from the same source (the tests install an earlier one and upgrade
-# it); OUTPUT is then where it goes.
+# version, the program, the maker and the tools. VERSION makes a package of
+# another version from the same source (the tests install an earlier one and
+# upgrade it); OUTPUT is then where it goes.
 cmake_minimum_required(VERSION 3.25)
 include("${SETTINGS}")
 if(NOT VERSION)
@@ -24,8 +24,9 @@ set(upgrade_code "3E8C71D2-5B94-4F0A-8C63-9D2E4A7B1F05")
 set(shortcut_guid "B5D0A8E4-7C21-4E6F-9A3B-2F81C6D4E907")
 # One product code per version: installing the same version again finds it
 # installed instead of adding a second entry.
-string(UUID product_code NAMESPACE ${upgrade_code} NAME "Numbrook ${VERSION}" TYPE SHA1 UPPER)
+string(UUID product_code NAMESPACE ${upgrade_code} NAME "${NUMBROOK_PROGRAM_NAME} ${VERSION}" TYPE SHA1 UPPER)
 set(version "${VERSION}")
+set(name "${NUMBROOK_PROGRAM_NAME}")
 set(maker "${NUMBROOK_MAKER_NAME}")
 set(description "${NUMBROOK_DESCRIPTION}")
 set(url "${NUMBROOK_URL}")
@@ -98,4 +99,4 @@ execute_process(COMMAND "${NUMBROOK_MSIBUILD}" "${OUTPUT}" -q
 file(REMOVE_RECURSE "${stage}")
 file(SIZE "${OUTPUT}" size)
 math(EXPR size_kib "${size} / 1024")
-message(STATUS "Numbrook ${VERSION}: ${OUTPUT} (${size_kib} KiB)")
+message(STATUS "${NUMBROOK_PROGRAM_NAME} ${VERSION}: ${OUTPUT} (${size_kib} KiB)")

@@ -64,6 +64,7 @@ find_program(NUMBROOK_MSIINFO msiinfo)
 file(GENERATE OUTPUT msi-settings.cmake CONTENT "\
 set(NUMBROOK_BUILD_DIR \"${PROJECT_BINARY_DIR}\")
 set(NUMBROOK_VERSION \"${PROJECT_VERSION}\")
+set(NUMBROOK_PROGRAM_NAME \"${NUMBROOK_PROGRAM_NAME}\")
 set(NUMBROOK_MAKER_NAME \"${NUMBROOK_MAKER_NAME}\")
 set(NUMBROOK_DESCRIPTION \"${PROJECT_DESCRIPTION}\")
 set(NUMBROOK_URL \"https://${NUMBROOK_MAKER_HOST}\")
@@ -83,18 +84,18 @@ add_dependencies(msi numbrook numbrook_installer_actions)
 set(CPACK_GENERATOR NSIS)
 # A 64-bit installer for a 64-bit program (makensis makes a 32-bit one unless told).
 set(CPACK_NSIS_DEFINES "Target amd64-unicode\n!include FileFunc.nsh")
-set(CPACK_PACKAGE_NAME Numbrook)
+set(CPACK_PACKAGE_NAME ${NUMBROOK_PROGRAM_NAME})
 set(CPACK_PACKAGE_VENDOR "${NUMBROOK_MAKER_NAME}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_FILE_NAME numbrook-${PROJECT_VERSION}-win64)
-set(CPACK_PACKAGE_INSTALL_DIRECTORY Numbrook)
-set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Numbrook)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY ${NUMBROOK_PROGRAM_NAME})
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${NUMBROOK_PROGRAM_NAME})
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_NSIS_DISPLAY_NAME Numbrook)
-set(CPACK_NSIS_PACKAGE_NAME Numbrook)
+set(CPACK_NSIS_DISPLAY_NAME ${NUMBROOK_PROGRAM_NAME})
+set(CPACK_NSIS_PACKAGE_NAME ${NUMBROOK_PROGRAM_NAME})
 set(CPACK_NSIS_URL_INFO_ABOUT "https://${NUMBROOK_MAKER_HOST}")
 # The Start-menu shortcut, to the program in the installation folder itself.
-set(CPACK_PACKAGE_EXECUTABLES numbrook Numbrook)
+set(CPACK_PACKAGE_EXECUTABLES numbrook ${NUMBROOK_PROGRAM_NAME})
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_INSTALLED_ICON_NAME numbrook.exe)
 set(CPACK_NSIS_MUI_ICON "${PROJECT_SOURCE_DIR}/packaging/icons/numbrook.ico")
@@ -126,7 +127,7 @@ set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS [=[
   ClearErrors
   FileOpen $R0 "$INSTDIR\numbrook.exe" a
   IfErrors 0 +3
-    MessageBox MB_OK|MB_ICONSTOP "Numbrook is running. Close it, then uninstall again." /SD IDOK
+    MessageBox MB_OK|MB_ICONSTOP "@NUMBROOK_PROGRAM_NAME@ is running. Close it, then uninstall again." /SD IDOK
     Abort
   FileClose $R0
   numbrook_closed:
@@ -136,7 +137,7 @@ set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS [=[
 # failed." with a message box even in a silent install, which then waits for
 # ever): while Numbrook runs, the install stops before it changes anything.
 set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS [=[
-  ReadRegStr $R0 HKLM "Software\Microsoft\Windows\CurrentVersion\Uninstall\Numbrook" "UninstallString"
+  ReadRegStr $R0 HKLM "Software\Microsoft\Windows\CurrentVersion\Uninstall\@NUMBROOK_PROGRAM_NAME@" "UninstallString"
   StrCmp $R0 "" earlier_removed
   ; The uninstaller's path, without its quotes, and its folder.
   StrCpy $R1 $R0 1
@@ -155,8 +156,12 @@ set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS [=[
   RMDir $R1
   Goto earlier_removed
   earlier_failed:
-    MessageBox MB_OK|MB_ICONSTOP "The installed Numbrook could not be removed: close it, then install again." /SD IDOK
+    MessageBox MB_OK|MB_ICONSTOP "The installed @NUMBROOK_PROGRAM_NAME@ could not be removed: close it, then install again." /SD IDOK
     Abort
   earlier_removed:
 ]=])
+# The program's name in the NSIS commands above, which CMake leaves as written.
+foreach(commands IN ITEMS CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS)
+    string(CONFIGURE "${${commands}}" ${commands} @ONLY)
+endforeach()
 include(CPack)

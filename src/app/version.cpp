@@ -1,6 +1,6 @@
 #include "app/version.h"
 
-#include "app/buildinfo.h"
+#include "platform/identity.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 
 #include "app/announcer.h"
 #include "app/appcontext.h"
-#include "app/buildinfo.h"
+#include "platform/identity.h"
 #include "widgets/colours.h"
 #include "widgets/design.h"
 #include "app/handler.h"

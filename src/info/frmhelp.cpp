@@ -2,7 +2,7 @@
 
 #include "app/announcer.h"
 #include "app/appcontext.h"
-#include "app/buildinfo.h"
+#include "platform/identity.h"
 #include "widgets/colours.h"
 #include "widgets/design.h"
 #include "app/handler.h"
@@ -42,7 +42,7 @@ frmhelp::frmhelp(AppContext& context)
                            {720, 1440, 8055, 375});
     //: The maker's name and postal address follow under it.
     m_questionsTo = d.label("Label5", tr("5. Direct all questions to:"), {720, 2040, 5415, 255});
-    m_makerName = d.label("Label6", QStringLiteral("Corvanel Associates"), {2040, 2640, 4215, 255},
+    m_makerName = d.label("Label6", QString::fromUtf8(kMakerName), {2040, 2640, 4215, 255},
                           boldItalic);
     m_street = d.label("Label7", QString::fromUtf8(kMakerStreet), {2040, 3000, 3015, 495}, boldItalic);
     m_city = d.label("Label8", QString::fromUtf8(kMakerCity), {2040, 3360, 1575, 375}, boldItalic);

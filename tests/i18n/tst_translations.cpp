@@ -1,4 +1,4 @@
-#include "app/buildinfo.h"
+#include "platform/identity.h"
 #include "captions.h"
 #include "controls.h"
 #include "app/childwindow.h"

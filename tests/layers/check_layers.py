@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
 """Checks that the program's layers depend only downwards.
 
-    check_layers.py SRC [--qt-include DIR] [--no-widgets PROGRAM...] [--expect FILE]
+    check_layers.py SRC [--map README] [--qt-include DIR] [--no-widgets PROGRAM...] [--expect FILE]
 
-Each folder of SRC may include headers of the folders the table below allows
-and no others; the drill's rules include no header of Qt Widgets or Qt Gui;
-nothing outside src/platform tests for a system, in code or in CMake. Each
-PROGRAM after --no-widgets (ELF) must not need Qt Widgets or Qt Gui. Prints
-one line per breach and fails if there is any; with --expect, the breaches
-must be exactly the lines of FILE instead.
+Each folder of SRC may include headers of the folders that the map of the
+layers allows and no others: the table in README (SRC/README.md unless
+given), whose rows name a folder in their first column and the folders it may
+include in their last. The drill's rules, the sources of the library
+numbrook_drill_rules in SRC/drill/CMakeLists.txt, include only each other and
+the platform's headers, and no header of Qt Widgets or Qt Gui; nothing
+outside src/platform tests for a system, in code or in CMake. Each PROGRAM
+after --no-widgets (ELF) must not need Qt Widgets or Qt Gui. Prints one line
+per breach and fails if there is any; with --expect, the breaches must be
+exactly the lines of FILE instead.
 """
 import argparse
 import pathlib
@@ -16,23 +20,35 @@ import re
 import subprocess
 import sys
 
-# Who may include whom: the layers from the bottom up.
-ALLOWED = {
-    "platform": {"platform"},
-    "widgets": {"widgets"},
-    "app": {"app", "widgets", "platform"},
-    "drill": {"drill", "app", "widgets", "platform"},
-    "info": {"info", "app", "widgets", "platform"},
-    "shell": {"shell", "info", "drill", "app", "widgets", "platform"},
-}
-# The drill's rules: only each other and the platform's interface.
-RULES = {"drill/drillstate", "drill/drillrules", "drill/numbers", "drill/spokentexts", "drill/decimaldigits"}
 PLATFORM_SYSTEMS = {"windows", "linux", "web"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 CODE_TEST = re.compile(r"\b(_WIN32|_WIN64|Q_OS_[A-Z0-9_]+|__linux__|__EMSCRIPTEN__|__APPLE__|__unix__)\b")
 CMAKE_TEST = re.compile(r"\b(?:else)?if\s*\(([^)]*)\)", re.I)
 CMAKE_SYSTEM = re.compile(r"\b(WIN32|UNIX|APPLE|EMSCRIPTEN|LINUX|ANDROID|MINGW|MSVC|CMAKE_SYSTEM_NAME)\b")
+# A row of the map: | `folder/` | ... | `folder`, `folder`, ... |
+MAP_ROW = re.compile(r"^\|\s*`([a-z]+)/`\s*\|.*\|([^|]*)\|\s*$", re.M)
+MAP_FOLDER = re.compile(r"`([a-z]+)`")
+RULES_LIBRARY = re.compile(r"add_library\(\s*numbrook_drill_rules\s+STATIC\s+([^)]*)\)")
+
+
+def layers_of(readme):
+    """Who may include whom, from the map's table: each folder and the
+    folders named in its row's last column."""
+    allowed = {folder: {folder} | set(MAP_FOLDER.findall(cell))
+               for folder, cell in MAP_ROW.findall(readme.read_text(encoding="utf-8"))}
+    if not allowed:
+        raise SystemExit(f"{readme} has no table of the layers")
+    return allowed
+
+
+def rules_of(src):
+    """The drill's rules: the sources of numbrook_drill_rules, without their suffixes."""
+    cmake = src / "drill" / "CMakeLists.txt"
+    found = RULES_LIBRARY.search(cmake.read_text(encoding="utf-8")) if cmake.exists() else None
+    if not found:
+        raise SystemExit(f"{cmake} makes no library numbrook_drill_rules")
+    return {"drill/" + name.rsplit(".", 1)[0] for name in found.group(1).split()}
 
 
 def qt_module_of(header, qt_include):
@@ -44,7 +60,9 @@ def qt_module_of(header, qt_include):
     return None
 
 
-def breaches(src, qt_include):
+def breaches(src, readme, qt_include):
+    allowed = layers_of(readme)
+    rules = rules_of(src)
     found = []
     for path in sorted(src.rglob("*")):
         rel = path.relative_to(src).as_posix()
@@ -53,12 +71,15 @@ def breaches(src, qt_include):
             parts = rel.split("/")
             layer = parts[0] if len(parts) > 1 else None
             stem = rel.rsplit(".", 1)[0]
+            if layer and layer not in allowed:
+                found.append(f"{rel}: {layer} is no layer of the map")
+                continue
             for kind, header in INCLUDE.findall(text):
                 if kind == '"':
                     target = header.split("/")[0]
-                    if layer and target in ALLOWED and target not in ALLOWED[layer]:
+                    if layer and target in allowed and target not in allowed[layer]:
                         found.append(f"{rel}: {layer} includes {header}, a layer above it")
-                    elif stem in RULES and target in ALLOWED and header.rsplit(".", 1)[0] not in RULES \
+                    elif stem in rules and target in allowed and header.rsplit(".", 1)[0] not in rules \
                             and target != "platform":
                         found.append(f"{rel}: the drill's rules include {header}")
                     elif (layer == "platform" and len(parts) > 2 and target == "platform"
@@ -67,7 +88,7 @@ def breaches(src, qt_include):
                     elif layer == "platform" and len(parts) == 2 and len(header.split("/")) > 2 \
                             and header.split("/")[1] in PLATFORM_SYSTEMS:
                         found.append(f"{rel}: the platform's interface includes {header}")
-                elif stem in RULES:
+                elif stem in rules:
                     module = qt_module_of(header, qt_include)
                     if module:
                         found.append(f"{rel}: the drill's rules include <{header}> of {module}")
@@ -90,12 +111,13 @@ def needs_widgets(program):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("src", type=pathlib.Path)
+    parser.add_argument("--map", type=pathlib.Path)
     parser.add_argument("--qt-include", type=pathlib.Path)
     parser.add_argument("--no-widgets", nargs="*", default=[])
     parser.add_argument("--expect", type=pathlib.Path)
     args = parser.parse_args()
 
-    found = breaches(args.src, args.qt_include)
+    found = breaches(args.src, args.map or args.src / "README.md", args.qt_include)
     for program in args.no_widgets:
         for lib in needs_widgets(program):
             found.append(f"{pathlib.Path(program).name} needs {lib}")

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Cuts the fonts a browser page needs down to the characters it can show.
 
-    subset_fonts.py OUT_DIR QT_TS_DIR TS_FILE...
+    subset_fonts.py OUT_DIR QT_TS_DIR --font=NAME=FILE[#FAMILY]... TS_FILE...
 
 A page can use no font of the system's, so the program carries its own: the
 Liberation fonts, which share the design fonts' metrics, and the Noto fonts
@@ -10,30 +10,18 @@ cut down to the program's texts in every language (the TS files), Qt's own
 texts that the program shows (the standard buttons and edit menus, from
 QT_TS_DIR), printable ASCII, Latin-1 and the digits of the scripts a child
 may type, they are a few hundred kilobytes.
+
+Each --font names a cut-down file NAME, made in OUT_DIR from the system's
+font FILE under /usr/share/fonts, or from its FAMILY where FILE is a
+collection; the list is the build's (src/platform/web/CMakeLists.txt).
 """
+import argparse
 import pathlib
-import sys
 import xml.etree.ElementTree as ElementTree
 
 from fontTools import subset
 from fontTools.ttLib import TTCollection, TTFont
 
-# (file, family inside it, name of the cut-down file)
-FONTS = [
-    ("truetype/liberation2/LiberationSans-Regular.ttf", None, "LiberationSans-Regular.ttf"),
-    ("truetype/liberation2/LiberationSans-Bold.ttf", None, "LiberationSans-Bold.ttf"),
-    ("truetype/liberation2/LiberationSerif-Regular.ttf", None, "LiberationSerif-Regular.ttf"),
-    ("truetype/liberation2/LiberationSerif-Bold.ttf", None, "LiberationSerif-Bold.ttf"),
-    ("truetype/liberation2/LiberationSerif-BoldItalic.ttf", None, "LiberationSerif-BoldItalic.ttf"),
-    ("truetype/noto/NotoSansArabicUI-Regular.ttf", None, "NotoSansArabicUI-Regular.ttf"),
-    ("truetype/noto/NotoSansArabicUI-Bold.ttf", None, "NotoSansArabicUI-Bold.ttf"),
-    ("truetype/noto/NotoNaskhArabicUI-Regular.ttf", None, "NotoNaskhArabicUI-Regular.ttf"),
-    ("truetype/noto/NotoNaskhArabicUI-Bold.ttf", None, "NotoNaskhArabicUI-Bold.ttf"),
-    ("opentype/noto/NotoSansCJK-Regular.ttc", "Noto Sans CJK SC", "NotoSansCJKSC-Regular.otf"),
-    ("opentype/noto/NotoSansCJK-Bold.ttc", "Noto Sans CJK SC", "NotoSansCJKSC-Bold.otf"),
-    ("opentype/noto/NotoSerifCJK-Regular.ttc", "Noto Serif CJK SC", "NotoSerifCJKSC-Regular.otf"),
-    ("opentype/noto/NotoSerifCJK-Bold.ttc", "Noto Serif CJK SC", "NotoSerifCJKSC-Bold.otf"),
-]
 FONT_ROOT = pathlib.Path("/usr/share/fonts")
 
 # Qt's own texts that the program's windows show.
@@ -87,9 +75,24 @@ def load(path, family):
     raise SystemExit(f"{path} holds no {family}")
 
 
+def font_entry(argument):
+    """NAME=FILE[#FAMILY] as (FILE, FAMILY or None, NAME)."""
+    name, equals, source = argument.partition("=")
+    file, _, family = source.partition("#")
+    if not equals or not name or not file:
+        raise argparse.ArgumentTypeError(f"{argument!r} is not NAME=FILE[#FAMILY]")
+    return file, family or None, name
+
+
 def main():
-    out_dir = pathlib.Path(sys.argv[1])
-    text = characters(sys.argv[2], sys.argv[3:])
+    parser = argparse.ArgumentParser()
+    parser.add_argument("out_dir", type=pathlib.Path)
+    parser.add_argument("qt_ts_dir")
+    parser.add_argument("--font", dest="fonts", type=font_entry, action="append", required=True)
+    parser.add_argument("ts_files", nargs="*")
+    args = parser.parse_intermixed_args()
+    out_dir = args.out_dir
+    text = characters(args.qt_ts_dir, args.ts_files)
     out_dir.mkdir(parents=True, exist_ok=True)
     options = subset.Options()
     options.layout_features = ["*"]  # Arabic joins through its shaping features
@@ -97,7 +100,7 @@ def main():
     options.hinting = False
     options.notdef_outline = True
     options.drop_tables += ["FFTM"]  # a font tool's own timestamps
-    for file, family, name in FONTS:
+    for file, family, name in args.fonts:
         font = load(find(file), family)
         subsetter = subset.Subsetter(options)
         subsetter.populate(text=text)
