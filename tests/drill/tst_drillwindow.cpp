@@ -1,4 +1,5 @@
 #include "drill/frmmultiply.h"
+#include "shell/frmwelcome.h"
 #include "shell/mdiform.h"
 #include "drillsteps.h"
 #include "drillwindowdriver.h"
