@@ -160,7 +160,7 @@
 <context>
     <name>numbrook::MDIForm</name>
     <message>
-        <location filename="../src/shell/mdiform.cpp" line="+29"/>
+        <location filename="../src/shell/mdiform.cpp" line="+26"/>
         <source>Help</source>
         <translation>مساعدة</translation>
     </message>
@@ -185,7 +185,7 @@
 <context>
     <name>numbrook::frmAbout</name>
     <message>
-        <location filename="../src/info/frmabout.cpp" line="+60"/>
+        <location filename="../src/info/frmabout.cpp" line="+59"/>
         <source>OK</source>
         <translation>موافق</translation>
     </message>
@@ -229,12 +229,12 @@
         <translation>أوافق على شروط الترخيص.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>I do not accept terms of the  License.</source>
         <translation>لا أوافق على شروط الترخيص.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Next &gt;</source>
         <translation>التالي &gt;</translation>
     </message>
@@ -247,7 +247,7 @@
 <context>
     <name>numbrook::frmHelp4</name>
     <message>
-        <location filename="../src/info/frmhelp4.cpp" line="+21"/>
+        <location filename="../src/info/frmhelp4.cpp" line="+20"/>
         <source>Help 4 Multiplication</source>
         <extracomment>Window title: join the number and the name as in the title &quot;Help 1 -- General Information&quot; of the other help window.</extracomment>
         <translation>المساعدة 4: الضرب</translation>
@@ -258,7 +258,7 @@
         <translation>مساعدة الضرب</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>1. Select the number range for your  multiplication problems.</source>
         <translation>1. اختر مجموعة الأعداد لمسائل الضرب.</translation>
     </message>
@@ -269,13 +269,13 @@
         <translation>2. اكتب إجابتك في خانة «الناتج».</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>3. Use the Check Answer button to see the correct answer and update your score.</source>
         <extracomment>&quot;Check Answer&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
         <translation>3. اضغط زر «تحقق من الإجابة» لترى الحل وتُحدَّث نتيجتك.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>4. Use the Start Over button to clear your score and reset the system.</source>
         <extracomment>&quot;Start Over&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
         <translation>4. اضغط زر «ابدأ من جديد» لتمسح نتيجتك ويعود البرنامج إلى البداية.</translation>
@@ -548,7 +548,7 @@
 <context>
     <name>numbrook::frmhelp</name>
     <message>
-        <location filename="../src/info/frmhelp.cpp" line="+31"/>
+        <location filename="../src/info/frmhelp.cpp" line="+30"/>
         <source>Help 1 -- General Information</source>
         <extracomment>Window title: join the number and the name as in the title &quot;Help 4 Multiplication&quot; of the other help window.</extracomment>
         <translation>المساعدة 1: معلومات عامة</translation>
@@ -565,13 +565,13 @@
         <translation>4. صمّمت هذا البرنامجَ شركة Corvanel Associates.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>5. Direct all questions to:</source>
         <extracomment>The maker&apos;s name and postal address follow under it.</extracomment>
         <translation>5. أرسل أسئلتك إلى:</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Exit</source>
         <comment>close this window</comment>
         <extracomment>Menu item that closes this window only; the program goes on.</extracomment>

@@ -156,7 +156,7 @@
 <context>
     <name>numbrook::MDIForm</name>
     <message>
-        <location filename="../src/shell/mdiform.cpp" line="+29"/>
+        <location filename="../src/shell/mdiform.cpp" line="+26"/>
         <source>Help</source>
         <translation>Aiuto</translation>
     </message>
@@ -181,7 +181,7 @@
 <context>
     <name>numbrook::frmAbout</name>
     <message>
-        <location filename="../src/info/frmabout.cpp" line="+60"/>
+        <location filename="../src/info/frmabout.cpp" line="+59"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -225,12 +225,12 @@
         <translation>Accetto la licenza.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>I do not accept terms of the  License.</source>
         <translation>Non accetto la licenza.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Next &gt;</source>
         <translation>Avanti &gt;</translation>
     </message>
@@ -243,7 +243,7 @@
 <context>
     <name>numbrook::frmHelp4</name>
     <message>
-        <location filename="../src/info/frmhelp4.cpp" line="+21"/>
+        <location filename="../src/info/frmhelp4.cpp" line="+20"/>
         <source>Help 4 Multiplication</source>
         <extracomment>Window title: join the number and the name as in the title &quot;Help 1 -- General Information&quot; of the other help window.</extracomment>
         <translation>Aiuto 4 – Moltiplicazione</translation>
@@ -254,7 +254,7 @@
         <translation>Aiuto per le tabelline</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>1. Select the number range for your  multiplication problems.</source>
         <translation>1. Scegli i numeri per le tue moltiplicazioni.</translation>
     </message>
@@ -265,13 +265,13 @@
         <translation>2. Scrivi il risultato nella casella «Prodotto».</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>3. Use the Check Answer button to see the correct answer and update your score.</source>
         <extracomment>&quot;Check Answer&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
         <translation>3. Premi «Controlla» per vedere la soluzione giusta e aggiornare i tuoi punti.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>4. Use the Start Over button to clear your score and reset the system.</source>
         <extracomment>&quot;Start Over&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
         <translation>4. Premi «Ricomincia» per cancellare i tuoi punti e ripartire da capo.</translation>
@@ -528,7 +528,7 @@
 <context>
     <name>numbrook::frmhelp</name>
     <message>
-        <location filename="../src/info/frmhelp.cpp" line="+31"/>
+        <location filename="../src/info/frmhelp.cpp" line="+30"/>
         <source>Help 1 -- General Information</source>
         <extracomment>Window title: join the number and the name as in the title &quot;Help 4 Multiplication&quot; of the other help window.</extracomment>
         <translation>Aiuto 1 – Informazioni generali</translation>
@@ -545,13 +545,13 @@
         <translation>4. Questo programma è stato ideato da Corvanel Associates.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>5. Direct all questions to:</source>
         <extracomment>The maker&apos;s name and postal address follow under it.</extracomment>
         <translation>5. Per qualsiasi domanda scrivi a:</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Exit</source>
         <comment>close this window</comment>
         <extracomment>Menu item that closes this window only; the program goes on.</extracomment>

@@ -157,7 +157,7 @@
 <context>
     <name>numbrook::MDIForm</name>
     <message>
-        <location filename="../src/shell/mdiform.cpp" line="+29"/>
+        <location filename="../src/shell/mdiform.cpp" line="+26"/>
         <source>Help</source>
         <translation>Pomoc</translation>
     </message>
@@ -182,7 +182,7 @@
 <context>
     <name>numbrook::frmAbout</name>
     <message>
-        <location filename="../src/info/frmabout.cpp" line="+60"/>
+        <location filename="../src/info/frmabout.cpp" line="+59"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -226,12 +226,12 @@
         <translation>Akceptuję warunki licencji.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>I do not accept terms of the  License.</source>
         <translation>Nie akceptuję warunków licencji.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Next &gt;</source>
         <translation>Dalej &gt;</translation>
     </message>
@@ -244,7 +244,7 @@
 <context>
     <name>numbrook::frmHelp4</name>
     <message>
-        <location filename="../src/info/frmhelp4.cpp" line="+21"/>
+        <location filename="../src/info/frmhelp4.cpp" line="+20"/>
         <source>Help 4 Multiplication</source>
         <extracomment>Window title: join the number and the name as in the title &quot;Help 1 -- General Information&quot; of the other help window.</extracomment>
         <translation>Pomoc 4 – Mnożenie</translation>
@@ -255,7 +255,7 @@
         <translation>Pomoc: mnożenie</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>1. Select the number range for your  multiplication problems.</source>
         <translation>1. Wybierz, z jakimi liczbami chcesz ćwiczyć mnożenie.</translation>
     </message>
@@ -266,13 +266,13 @@
         <translation>2. Wpisz odpowiedź w polu „Iloczyn”.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>3. Use the Check Answer button to see the correct answer and update your score.</source>
         <extracomment>&quot;Check Answer&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
         <translation>3. Kliknij przycisk „Sprawdź”, aby zobaczyć poprawne rozwiązanie i uaktualnić swój wynik.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>4. Use the Start Over button to clear your score and reset the system.</source>
         <extracomment>&quot;Start Over&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
         <translation>4. Kliknij przycisk „Od nowa”, aby wyzerować swój wynik i zacząć wszystko od początku.</translation>
@@ -533,7 +533,7 @@
 <context>
     <name>numbrook::frmhelp</name>
     <message>
-        <location filename="../src/info/frmhelp.cpp" line="+31"/>
+        <location filename="../src/info/frmhelp.cpp" line="+30"/>
         <source>Help 1 -- General Information</source>
         <extracomment>Window title: join the number and the name as in the title &quot;Help 4 Multiplication&quot; of the other help window.</extracomment>
         <translation>Pomoc 1 – Informacje ogólne</translation>
@@ -550,13 +550,13 @@
         <translation>4. Ten program stworzyła firma Corvanel Associates.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>5. Direct all questions to:</source>
         <extracomment>The maker&apos;s name and postal address follow under it.</extracomment>
         <translation>5. Z pytaniami zwróć się do:</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Exit</source>
         <comment>close this window</comment>
         <extracomment>Menu item that closes this window only; the program goes on.</extracomment>

@@ -155,7 +155,7 @@
 <context>
     <name>numbrook::MDIForm</name>
     <message>
-        <location filename="../src/shell/mdiform.cpp" line="+29"/>
+        <location filename="../src/shell/mdiform.cpp" line="+26"/>
         <source>Help</source>
         <translation>帮助</translation>
     </message>
@@ -180,7 +180,7 @@
 <context>
     <name>numbrook::frmAbout</name>
     <message>
-        <location filename="../src/info/frmabout.cpp" line="+60"/>
+        <location filename="../src/info/frmabout.cpp" line="+59"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
@@ -224,12 +224,12 @@
         <translation>我接受许可协议的条款。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>I do not accept terms of the  License.</source>
         <translation>我不接受许可协议的条款。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Next &gt;</source>
         <translation>下一步 &gt;</translation>
     </message>
@@ -242,7 +242,7 @@
 <context>
     <name>numbrook::frmHelp4</name>
     <message>
-        <location filename="../src/info/frmhelp4.cpp" line="+21"/>
+        <location filename="../src/info/frmhelp4.cpp" line="+20"/>
         <source>Help 4 Multiplication</source>
         <extracomment>Window title: join the number and the name as in the title &quot;Help 1 -- General Information&quot; of the other help window.</extracomment>
         <translation>帮助 4：乘法</translation>
@@ -253,7 +253,7 @@
         <translation>乘法帮助</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>1. Select the number range for your  multiplication problems.</source>
         <translation>1. 为你的乘法题选择数字范围。</translation>
     </message>
@@ -264,13 +264,13 @@
         <translation>2. 把你的答案填在“积”框里。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>3. Use the Check Answer button to see the correct answer and update your score.</source>
         <extracomment>&quot;Check Answer&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
         <translation>3. 点击“检查答案”按钮，就能看到正确答案，并更新你的得分。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>4. Use the Start Over button to clear your score and reset the system.</source>
         <extracomment>&quot;Start Over&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
         <translation>4. 点击“重新开始”按钮，就能清除你的得分，让程序从头开始。</translation>
@@ -523,7 +523,7 @@
 <context>
     <name>numbrook::frmhelp</name>
     <message>
-        <location filename="../src/info/frmhelp.cpp" line="+31"/>
+        <location filename="../src/info/frmhelp.cpp" line="+30"/>
         <source>Help 1 -- General Information</source>
         <extracomment>Window title: join the number and the name as in the title &quot;Help 4 Multiplication&quot; of the other help window.</extracomment>
         <translation>帮助 1：基本信息</translation>
@@ -540,13 +540,13 @@
         <translation>4. 本程序由 Corvanel Associates 设计。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>5. Direct all questions to:</source>
         <extracomment>The maker&apos;s name and postal address follow under it.</extracomment>
         <translation>5. 如有问题，请联系：</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Exit</source>
         <comment>close this window</comment>
         <extracomment>Menu item that closes this window only; the program goes on.</extracomment>
