@@ -19,14 +19,7 @@
 namespace numbrook {
 namespace {
 
-constexpr WindowStyle kStyle{
-    .opensMaximized = false,
-    .controlBox = false,
-    .minimizeButton = false,
-    .maximizeButton = false,
-    .fixedBorder = true,
-    .designClientSize = QSize(391, 275), // 5865 x 4125 twips
-};
+constexpr WindowStyle kStyle = fixedDialog(5865, 4125);
 
 const QColor kPictureGrey(192, 192, 192);
 const QColor kMidGrey(128, 128, 128);

@@ -10,24 +10,12 @@
 #include "widgets/linklabel.h"
 
 namespace numbrook {
-namespace {
-
-constexpr WindowStyle kStyle{
-    .opensMaximized = true,
-    .controlBox = true,
-    .minimizeButton = true,
-    .maximizeButton = true,
-    .fixedBorder = false,
-    .designClientSize = QSize(312, 358), // 4680 x 5370 twips
-};
-
-} // namespace
 
 frmhelp::frmhelp(AppContext& context)
     : ChildWindow(QStringLiteral("frmhelp"),
                   //: Window title: join the number and the name as in the title "Help 4
                   //: Multiplication" of the other help window.
-                  tr("Help 1 -- General Information"), kStyle),
+                  tr("Help 1 -- General Information"), maximizedDocument(4680, 5370)),
       m_context(context)
 {
     FontSpec boldItalic = sansSerif(12, true);

@@ -7,17 +7,12 @@
 #include "app/handler.h"
 
 namespace numbrook {
-namespace {
-
-constexpr WindowStyle kStyle = maximizedWithoutControlBox(4680, 3195);
-
-} // namespace
 
 frmHelp4::frmHelp4(AppContext& context)
     : ChildWindow(QStringLiteral("frmHelp4"),
                   //: Window title: join the number and the name as in the title "Help 1 -- General
                   //: Information" of the other help window.
-                  tr("Help 4 Multiplication"), kStyle)
+                  tr("Help 4 Multiplication"), maximizedWithoutControlBox(4680, 3195))
 {
     Designer d(this, sansSerif(12, true).toFont(), kWhite);
     m_heading = d.label("Label5", tr("Mulltiplication Help"), {3360, 480, 3255, 495},

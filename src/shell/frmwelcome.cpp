@@ -7,14 +7,9 @@
 #include "platform/identity.h"
 
 namespace numbrook {
-namespace {
-
-constexpr WindowStyle kStyle = maximizedWithoutControlBox(10770, 8310);
-
-} // namespace
 
 frmWelcome::frmWelcome()
-    : ChildWindow(QStringLiteral("frmWelcome"), tr("Welcome"), kStyle)
+    : ChildWindow(QStringLiteral("frmWelcome"), tr("Welcome"), maximizedWithoutControlBox(10770, 8310))
 {
     const FontSpec notice = serif(14.25, true, true);
     Designer d(this, serif(20.25, true, false).toFont(), kLightCyan);

@@ -81,10 +81,12 @@ Designer::Designer(QGroupBox* frame)
 }
 
 template <typename W>
-W* Designer::place(W* widget, const char* name, TwipsRect rect)
+W* Designer::place(W* widget, const char* name, TwipsRect rect, const FontSpec* font)
 {
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(rect.toPixels());
+    if (font)
+        widget->setFont(font->toFont());
     return widget;
 }
 
@@ -133,23 +135,10 @@ static void fitCaption(QAbstractButton* button)
     growToFit(button, QSize(hint.width(), std::min(hint.height(), button->height())), Qt::AlignLeft);
 }
 
-ClickableLabel* Designer::label(const char* name, const QString& text, TwipsRect rect, Align align)
-{
-    return makeLabel(name, text, rect, nullptr, align);
-}
-
-ClickableLabel* Designer::label(const char* name, const QString& text, TwipsRect rect,
-                                const FontSpec& font, Align align)
-{
-    return makeLabel(name, text, rect, &font, align);
-}
-
 ClickableLabel* Designer::makeLabel(const char* name, const QString& text, TwipsRect rect,
                                     const FontSpec* font, Align align)
 {
-    auto* label = place(new ClickableLabel(text, m_parent), name, rect);
-    if (font)
-        label->setFont(font->toFont());
+    auto* label = place(new ClickableLabel(text, m_parent), name, rect, font);
     label->setWordWrap(true);
     label->setAlignment(toQt(align));
     setBackColour(label, m_back);
@@ -203,9 +192,7 @@ QPushButton* Designer::button(const char* name, const QString& text, TwipsRect r
 QPushButton* Designer::makeButton(const char* name, const QString& text, TwipsRect rect,
                                   const FontSpec* font)
 {
-    auto* button = place(new QPushButton(text, m_parent), name, rect);
-    if (font)
-        button->setFont(font->toFont());
+    auto* button = place(new QPushButton(text, m_parent), name, rect, font);
     fitCaption(button);
     // A focused button takes Enter as well as Space, as on Windows.
     button->setAutoDefault(true);
@@ -215,30 +202,16 @@ QPushButton* Designer::makeButton(const char* name, const QString& text, TwipsRe
 QGroupBox* Designer::frame(const char* name, const QString& text, TwipsRect rect,
                            const FontSpec& font)
 {
-    auto* frame = place(new QGroupBox(text, m_parent), name, rect);
-    frame->setFont(font.toFont());
+    auto* frame = place(new QGroupBox(text, m_parent), name, rect, &font);
     // Frames and the option buttons in them keep the button-face colour.
     setBackColour(frame, systemColour(SystemColour::ButtonFace));
     return frame;
 }
 
-QRadioButton* Designer::option(const char* name, const QString& text, TwipsRect rect, bool selected)
-{
-    return makeOption(name, text, rect, nullptr, selected);
-}
-
-QRadioButton* Designer::option(const char* name, const QString& text, TwipsRect rect,
-                               const FontSpec& font, bool selected)
-{
-    return makeOption(name, text, rect, &font, selected);
-}
-
 QRadioButton* Designer::makeOption(const char* name, const QString& text, TwipsRect rect,
                                    const FontSpec* font, bool selected)
 {
-    auto* option = place(new QRadioButton(text, m_parent), name, rect);
-    if (font)
-        option->setFont(font->toFont());
+    auto* option = place(new QRadioButton(text, m_parent), name, rect, font);
     option->setChecked(selected);
     fitCaption(option);
     return option;

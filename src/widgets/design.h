@@ -53,10 +53,15 @@ public:
     // Places controls inside a frame, in the frame's own coordinates.
     explicit Designer(QGroupBox* frame);
 
-    ClickableLabel* label(const char* name, const QString& text, TwipsRect place,
-                          Align align = Align::Left);
-    ClickableLabel* label(const char* name, const QString& text, TwipsRect place,
-                          const FontSpec& font, Align align = Align::Left);
+    ClickableLabel* label(const char* name, const QString& text, TwipsRect place, Align align = Align::Left)
+    {
+        return makeLabel(name, text, place, nullptr, align);
+    }
+    ClickableLabel* label(const char* name, const QString& text, TwipsRect place, const FontSpec& font,
+                          Align align = Align::Left)
+    {
+        return makeLabel(name, text, place, &font, align);
+    }
     // A link label, empty until its window gives it an address (setUpLinkLabel).
     LinkLabel* link(const char* name, TwipsRect place);
     QLineEdit* textBox(const char* name, TwipsRect place, Align align = Align::Left);
@@ -65,9 +70,14 @@ public:
                         const FontSpec& font);
     QPushButton* button(const char* name, const QString& text, TwipsRect place);
     QGroupBox* frame(const char* name, const QString& text, TwipsRect place, const FontSpec& font);
-    QRadioButton* option(const char* name, const QString& text, TwipsRect place,
-                         const FontSpec& font, bool selected);
-    QRadioButton* option(const char* name, const QString& text, TwipsRect place, bool selected);
+    QRadioButton* option(const char* name, const QString& text, TwipsRect place, const FontSpec& font, bool selected)
+    {
+        return makeOption(name, text, place, &font, selected);
+    }
+    QRadioButton* option(const char* name, const QString& text, TwipsRect place, bool selected)
+    {
+        return makeOption(name, text, place, nullptr, selected);
+    }
     // A picture box: shows a picture at its natural size, clipped to the box.
     QLabel* picture(const char* name, TwipsRect place);
     // A straight line between two points given in twips.
@@ -82,7 +92,7 @@ private:
     QRadioButton* makeOption(const char* name, const QString& text, TwipsRect place,
                              const FontSpec* font, bool selected);
     template <typename W>
-    W* place(W* widget, const char* name, TwipsRect rect);
+    W* place(W* widget, const char* name, TwipsRect rect, const FontSpec* font = nullptr);
 
     QWidget* m_parent;
     QColor m_back;
