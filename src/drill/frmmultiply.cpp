@@ -206,8 +206,8 @@ void frmMultiply::formLoad()
     showScore(false);
     // Only here is a beep ever needed; readied now, the first one is on time.
     m_context.platform.prepareBeep();
-    // The window opens with the focus in the box, which tells the problem.
-    txtDiff->setAccessibleDescription(problemText());
+    // The window opens with the focus in the box; the problem is told after it.
+    announce(this, problemText());
 }
 
 // Enter in the product's box goes on with the drill: it checks the typed
@@ -236,9 +236,10 @@ void frmMultiply::cmdNext_Click()
     const bool roundOver = m_rules.roundOver();
     //: Spoken. "Next Problem" is the button's caption: quote it as the button reads.
     const QString newRound = tr("A new round: press Next Problem for its first problem.");
-    // The box tells a screen reader the new problem as the focus lands on it.
-    // The focus moves before the box empties: a screen reader that sees the
-    // text change first takes the box as focused already and never names it.
+    // The focus goes to the box, and a screen reader is told the new problem
+    // after it. The focus moves before the box empties: a screen reader that
+    // sees the text change first takes the box as focused already and never
+    // names it.
     focusAndSay(txtDiff, roundOver ? newRound : problemText());
     txtAnswer->clear();
     txtDiff->clear();
@@ -267,9 +268,9 @@ void frmMultiply::cmdCheck_Click()
     Label16->setText(formatted(static_cast<double>(m_drill.TotalCount)));
     Label17->setText(formatted(m_drill.PercentRight));
     cmdNext->setEnabled(true);
-    // On to "Next Problem", which tells a screen reader the result as the
-    // focus lands: Enter or Space there brings the next problem, and no
-    // second press of the same key can reach "Start Over" and wipe a round.
+    // On to "Next Problem", and a screen reader is told the result after it:
+    // Enter or Space there brings the next problem, and no second press of
+    // the same key can reach "Start Over" and wipe a round.
     focusAndSay(cmdNext, checkResultText(right));
     cmdCheck->setEnabled(false);
     Label18->show();
@@ -279,7 +280,6 @@ void frmMultiply::cmdCheck_Click()
 void frmMultiply::cmdStartOver_Click()
 {
     startOver();
-    txtDiff->setAccessibleDescription(QString()); // the problem is blank
 }
 
 void frmMultiply::startOver()
@@ -289,7 +289,6 @@ void frmMultiply::startOver()
     m_rules.startOver();
     clearScoreAndProblem();
     Label18->hide();
-    cmdNext->setAccessibleDescription(QString()); // its result is gone with the score
 }
 
 // Blanks the problem, the score and both text boxes, and waits for "Next
@@ -310,10 +309,6 @@ void frmMultiply::Command1_Click()
     m_rules.startTest();
     clearScoreAndProblem();
     Option[1]->setChecked(true);
-    // The problem, its result and the other mode are gone.
-    txtDiff->setAccessibleDescription(QString());
-    cmdNext->setAccessibleDescription(QString());
-    Command2->setAccessibleDescription(QString());
     //: Spoken when "Test Me" is pressed: the score is now on show.
     focusAndSay(Command1, tr("Test mode: the score is shown."));
 }
@@ -323,7 +318,6 @@ void frmMultiply::Command2_Click()
     showScore(false);
     hidePictures();
     m_rules.stopTest();
-    Command1->setAccessibleDescription(QString());
     //: Spoken when "Don't Test Me" is pressed: back to practice, the score hidden.
     focusAndSay(Command2, tr("Practice mode: the score is hidden."));
 }
@@ -406,7 +400,11 @@ void frmMultiply::showFace(QLabel* picture, bool right)
 {
     const QString file = right ? QStringLiteral("gsmile.bmp") : QStringLiteral("bsmile.bmp");
     picture->setPixmap(loadFacePicture(m_context.dataFile(file), picture->devicePixelRatioF()));
-    picture->setAccessibleName(right ? tr("Right") : tr("Wrong"));
+    // Named again only when its name changes: every change is one more event
+    // for a screen reader to work through at full pace.
+    const QString name = right ? tr("Right") : tr("Wrong");
+    if (picture->accessibleName() != name)
+        picture->setAccessibleName(name);
     picture->show();
 }
 

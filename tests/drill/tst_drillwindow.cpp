@@ -43,6 +43,7 @@ private slots:
     void aBrokenFacePictureEndsTheProgramWithAMessage();
     void aScreenReaderHearsEachStepWhereTheFocusLands_data();
     void aScreenReaderHearsEachStepWhereTheFocusLands();
+    void aScreenReaderBehindThePressesStillFindsEveryText();
     void aRoundByDigitsAndEnterAlone();
     void aRepeatedKeyAfterACheckNeverWipesTheRound_data();
     void aRepeatedKeyAfterACheckNeverWipesTheRound();
@@ -58,6 +59,8 @@ private:
     QRadioButton* option(int number) const;
     QLabel* picture(int index) const; // 0: the face just checked; 1 to 12: the strip
     void click(QAbstractButton* button) const;
+    // As a screen reader presses it: the focus stays where it was.
+    void pressByAction(QAbstractButton* button) const;
     void next() const { click(button("cmdNext")); }
     void check(const QString& typed) const;
     QString rightAnswer() const;
@@ -100,6 +103,14 @@ QLabel* TestDrillWindow::picture(int index) const
 void TestDrillWindow::click(QAbstractButton* button) const
 {
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void TestDrillWindow::pressByAction(QAbstractButton* button) const
+{
+    // A screen reader's press is an animated click: it lands a moment later.
+    QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    QVERIFY(QTest::qWaitFor([button] { return !button->isDown(); }));
 }
 
 void TestDrillWindow::check(const QString& typed) const
@@ -481,31 +492,28 @@ void TestDrillWindow::aScreenReaderHearsEachStepWhereTheFocusLands_data()
     QTest::addColumn<bool>("byAction");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("focus");
-    QTest::addColumn<QString>("heard");
+    QTest::addColumn<QString>("news");
 
     const QString score = QStringLiteral(" Score: 1 right, 0 wrong, 1 total, 100 percent.");
     for (const bool byAction : {false, true}) {
         const auto row = [byAction](const char* name) -> QTestData& {
             return QTest::addRow("%s, %s", name, byAction ? "by action" : "by mouse") << byAction;
         };
-        row("the problem on opening") << QStringList{} << "txtDiff" << "Product. 1 times 0";
-        row("the next problem") << QStringList{"7", "next"} << "txtDiff" << "Product. 7 times 1";
-        row("a right answer") << QStringList{"next", "right"} << "cmdNext"
-                              << "Next Problem. Right: 1 times 1 is 1.";
-        row("a wrong answer") << QStringList{"7", "next", "wrong"} << "cmdNext"
-                              << "Next Problem. Wrong: 7 times 1 is 7.";
-        row("the problem after a check") << QStringList{"next", "wrong", "next"} << "txtDiff"
-                                         << "Product. 1 times 2";
-        row("test mode on") << QStringList{"testme"} << "Command1" << "Test Me. Test mode: the score is shown.";
+        row("the problem on opening") << QStringList{} << "txtDiff" << "1 times 0";
+        row("the next problem") << QStringList{"7", "next"} << "txtDiff" << "7 times 1";
+        row("a right answer") << QStringList{"next", "right"} << "cmdNext" << "Right: 1 times 1 is 1.";
+        row("a wrong answer") << QStringList{"7", "next", "wrong"} << "cmdNext" << "Wrong: 7 times 1 is 7.";
+        row("the problem after a check") << QStringList{"next", "wrong", "next"} << "txtDiff" << "1 times 2";
+        row("test mode on") << QStringList{"testme"} << "Command1" << "Test mode: the score is shown.";
         row("a check in test mode") << QStringList{"testme", "next", "right"} << "cmdNext"
-                                    << QString(QStringLiteral("Next Problem. Right: 1 times 1 is 1.") + score);
+                                    << QString(QStringLiteral("Right: 1 times 1 is 1.") + score);
         row("the end of a round")
             << QStringList{"testme", "round"} << "cmdNext"
-            << "Next Problem. Right: 1 times 12 is 12. Score: 12 right, 0 wrong, 12 total, 100 percent. The round is over.";
+            << "Right: 1 times 12 is 12. Score: 12 right, 0 wrong, 12 total, 100 percent. The round is over.";
         row("the next press after a round") << QStringList{"testme", "round", "next"} << "txtDiff"
-                                            << "Product. A new round: press Next Problem for its first problem.";
+                                            << "A new round: press Next Problem for its first problem.";
         row("test mode off") << QStringList{"testme", "donttestme"} << "Command2"
-                             << "Don't Test Me. Practice mode: the score is hidden.";
+                             << "Practice mode: the score is hidden.";
     }
 }
 
@@ -514,16 +522,12 @@ void TestDrillWindow::aScreenReaderHearsEachStepWhereTheFocusLands()
     QFETCH(bool, byAction);
     QFETCH(QStringList, steps);
     QFETCH(QString, focus);
-    QFETCH(QString, heard);
-    const auto press = [byAction](QAbstractButton* button) {
-        if (byAction) {
-            // A screen reader's press is an animated click: it lands a moment later.
-            QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
-                QAccessibleActionInterface::pressAction());
-            QVERIFY(QTest::qWaitFor([button] { return !button->isDown(); }));
-        } else {
-            QTest::mouseClick(button, Qt::LeftButton);
-        }
+    QFETCH(QString, news);
+    const auto press = [this, byAction](QAbstractButton* button) {
+        if (byAction)
+            pressByAction(button);
+        else
+            click(button);
         QCoreApplication::processEvents(); // the program's own turn of its event loop
     };
     const auto answer = [&](const QString& typed) {
@@ -556,16 +560,35 @@ void TestDrillWindow::aScreenReaderHearsEachStepWhereTheFocusLands()
     QCoreApplication::processEvents();
     QWidget* focused = QApplication::focusWidget();
     QCOMPARE(focused->objectName(), focus);
-    // The news is the focused control's description. A screen reader hears it
-    // with the control's name as the focus lands; where the focus was there
-    // before the handler ran (a mouse gives a button the focus, a screen
-    // reader's press leaves it in the box), the news is announced.
-    const QString name = QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name);
-    QVERIFY(heard.startsWith(name + QStringLiteral(". ")));
-    const QString news = heard.mid(name.size() + 2);
-    QCOMPARE(focused->accessibleDescription(), news);
+    // The news is announced after the focus has landed, where the focus
+    // moved and where it was there before the handler ran (a mouse gives a
+    // button the focus, a screen reader's press leaves it in the box). The
+    // control carries no copy of it, which a screen reader would say again
+    // with the control's name.
     QVERIFY(!reader.heard.isEmpty());
-    QVERIFY2(reader.heard.last() == heard || reader.heard.last() == news, qPrintable(reader.heard.join(u'|')));
+    QCOMPARE(reader.heard.last(), news);
+    QCOMPARE(focused->accessibleDescription(), QString());
+}
+
+// A screen reader can be some presses behind the program: it comes to each
+// notification later, and reads the words it finds there then. After quick
+// presses every text said is still there, in order, each with its own words.
+void TestDrillWindow::aScreenReaderBehindThePressesStillFindsEveryText()
+{
+    option(7)->setChecked(true);
+    for (int i = 0; i < 2; ++i) {
+        pressByAction(button("cmdNext"));
+        pressByAction(button("cmdCheck")); // the box left empty
+    }
+    QCoreApplication::processEvents();
+    QStringList notifications;
+    for (QWidget* child : window()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(child);
+        if (seen && seen->role() == QAccessible::Notification && child->isVisible())
+            notifications << seen->text(QAccessible::Name);
+    }
+    const QStringList said = {"7 times 1", "Wrong: 7 times 1 is 7.", "7 times 2", "Wrong: 7 times 2 is 14."};
+    QCOMPARE(notifications.mid(notifications.size() - said.size()), said);
 }
 
 // A child at the keyboard: the digits, then Enter to check and Enter for the
@@ -583,11 +606,14 @@ void TestDrillWindow::aRoundByDigitsAndEnterAlone()
     for (int i = 1; i <= 12; ++i) {
         const QString problem = QStringLiteral("%1 times %2").arg(label("Label1")->text().trimmed(),
                                                                   label("Label2")->text().trimmed());
-        // Heard as the focus lands in the box, or announced where it was there
-        // already (the child clicked into the box before the first Enter).
+        // Heard after the box is named as the focus lands, or alone where the
+        // focus was there already (the child clicked into the box before the
+        // first Enter).
         QCOMPARE(QApplication::focusWidget(), box("txtDiff"));
         QCoreApplication::processEvents();
-        QCOMPARE(reader.heard.last(), i > 1 ? QStringLiteral("Product. ") + problem : problem);
+        QCOMPARE(reader.heard.last(), problem);
+        if (i > 1)
+            QCOMPARE(reader.heard.at(reader.heard.size() - 2), "Product");
         key(Qt::Key_Return); // nothing typed yet: not judged
         QCOMPARE(drill().TestCount, i - 1);
         QVERIFY(button("cmdCheck")->isEnabled());
@@ -598,8 +624,10 @@ void TestDrillWindow::aRoundByDigitsAndEnterAlone()
         key(Qt::Key_Enter); // the keypad's Enter checks as well
         QCOMPARE(drill().TestCount, i);
         QCOMPARE(QApplication::focusWidget(), button("cmdNext"));
+        QCoreApplication::processEvents();
+        QCOMPARE(reader.heard.at(reader.heard.size() - 2), "Next Problem");
         QVERIFY(reader.heard.last().startsWith(
-            QStringLiteral("Next Problem. %1: %2 is ").arg(answerRight ? "Right" : "Wrong", problem)));
+            QStringLiteral("%1: %2 is ").arg(answerRight ? "Right" : "Wrong", problem)));
         QCOMPARE(reader.heard.last().endsWith(QStringLiteral("The round is over.")), i == 12);
         QCOMPARE(fixture->platform.beeps, i / 3);
         if (i < 12)
@@ -608,7 +636,9 @@ void TestDrillWindow::aRoundByDigitsAndEnterAlone()
     QCOMPARE(label("Label14")->text(), " 8");
     QCOMPARE(label("Label15")->text(), " 4");
     key(Qt::Key_Return); // the round is over: a new one begins
-    QCOMPARE(reader.heard.last(), "Product. A new round: press Next Problem for its first problem.");
+    QCoreApplication::processEvents();
+    QCOMPARE(reader.heard.mid(reader.heard.size() - 2),
+             QStringList({"Product", "A new round: press Next Problem for its first problem."}));
     QCOMPARE(drill().TotalCount, 0);
     QCOMPARE(drill().TestCount, 0);
     key(Qt::Key_Return); // the focus is in the box already: the problem is announced
