@@ -33,17 +33,18 @@ QAccessibleInterface* notificationFor(const QString& className, QObject* object)
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
 }
 
+// A screen reader works through the program's events in order and can fall
+// some presses behind; it reads a notification's name only when it comes to
+// it, and says nothing for one that is gone by then. Orca stops reading
+// notifications on its own once fifty events wait, about five presses of the
+// drill: the last eight announcements of a window stay for it.
+constexpr qsizetype kKeptAnnouncements = 8;
+
 } // namespace
 
 void focusAndSay(QWidget* control, const QString& text)
 {
-    control->setAccessibleDescription(text);
-    if (!control->hasFocus()) {
-        control->setFocus();
-        return;
-    }
-    // No focus lands, and a changed description reaches no screen reader as
-    // words: the text is announced, in the window that holds the control.
+    control->setFocus();
     QWidget* window = control->parentWidget();
     while (window->parentWidget() && !qobject_cast<ChildWindow*>(window))
         window = window->parentWidget();
@@ -55,11 +56,20 @@ void announce(QWidget* window, const QString& text)
     static const bool factoryInstalled = (QAccessible::installFactory(notificationFor), true);
     Q_UNUSED(factoryInstalled);
 
+    // One not yet shown was said by the running handler, and is replaced;
+    // the oldest shown ones make room.
+    QList<Announcement*> shown;
+    for (Announcement* earlier : window->findChildren<Announcement*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (earlier->isHidden())
+            delete earlier;
+        else
+            shown.append(earlier);
+    }
+    while (shown.size() >= kKeptAnnouncements)
+        delete shown.takeFirst();
     // Each text is a notification of its own: a screen reader that has read
     // a notification's name keeps it, and would speak the old words again if
     // the same notification showed with new ones.
-    if (auto* earlier = window->findChild<Announcement*>(QString(), Qt::FindDirectChildrenOnly))
-        delete earlier;
     auto* announcement = new Announcement(window);
     announcement->hide();
     announcement->setAccessibleName(text);

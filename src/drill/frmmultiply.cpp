@@ -281,8 +281,8 @@ void frmMultiply::formLoad()
     showScore(false);
     // Only here is a beep ever needed; readied now, the first one is on time.
     m_context.platform.prepareBeep();
-    // The window opens with the focus in the box, which tells the problem.
-    m_productBox->setAccessibleDescription(spokenProblem(m_shown.multiplicand, m_shown.multiplier));
+    // The window opens with the focus in the box; the problem is told after it.
+    announce(this, spokenProblem(m_shown.multiplicand, m_shown.multiplier));
 }
 
 // Enter in the product's box goes on with the drill: it checks the typed
@@ -308,9 +308,10 @@ void frmMultiply::onNextProblem()
     m_rules.nextProblem();
     showProblem({static_cast<double>(m_drill.multiplicand()), static_cast<double>(m_drill.multiplier())});
     const bool roundOver = m_drill.roundOver();
-    // The box tells a screen reader the new problem as the focus lands on it.
-    // The focus moves before the box empties: a screen reader that sees the
-    // text change first takes the box as focused already and never names it.
+    // The focus goes to the box, and a screen reader is told the new problem
+    // after it. The focus moves before the box empties: a screen reader that
+    // sees the text change first takes the box as focused already and never
+    // names it.
     focusAndSay(m_productBox, roundOver ? spokenNewRound()
                                         : spokenProblem(m_shown.multiplicand, m_shown.multiplier));
     m_answerBox->clear();
@@ -340,9 +341,9 @@ void frmMultiply::onCheckAnswer()
     m_totalCount->setText(formatted(static_cast<double>(m_drill.totalCount())));
     m_percentRight->setText(formatted(m_drill.percentRight()));
     m_nextButton->setEnabled(true);
-    // On to "Next Problem", which tells a screen reader the result as the
-    // focus lands: Enter or Space there brings the next problem, and no
-    // second press of the same key can reach "Start Over" and wipe a round.
+    // On to "Next Problem", and a screen reader is told the result after it:
+    // Enter or Space there brings the next problem, and no second press of
+    // the same key can reach "Start Over" and wipe a round.
     focusAndSay(m_nextButton, spokenCheckResult(result, m_shown.multiplicand, m_shown.multiplier, m_drill));
     m_checkButton->setEnabled(false);
     m_answerCaption->show();
@@ -352,7 +353,6 @@ void frmMultiply::onCheckAnswer()
 void frmMultiply::onStartOver()
 {
     startOver();
-    m_productBox->setAccessibleDescription(QString()); // the problem is blank
 }
 
 void frmMultiply::startOver()
@@ -362,7 +362,6 @@ void frmMultiply::startOver()
     m_rules.startOver();
     clearScoreAndProblem();
     m_answerCaption->hide();
-    m_nextButton->setAccessibleDescription(QString()); // its result is gone with the score
 }
 
 // Blanks the problem, the score and both text boxes, and waits for "Next
@@ -392,10 +391,6 @@ void frmMultiply::onTestMe()
     m_rules.startTest();
     clearScoreAndProblem();
     m_tableOptions[kFirstTable]->setChecked(true);
-    // The problem, its result and the other mode are gone.
-    m_productBox->setAccessibleDescription(QString());
-    m_nextButton->setAccessibleDescription(QString());
-    m_dontTestMeButton->setAccessibleDescription(QString());
     //: Spoken when "Test Me" is pressed: the score is now on show.
     focusAndSay(m_testMeButton, tr("Test mode: the score is shown."));
 }
@@ -405,7 +400,6 @@ void frmMultiply::onDontTestMe()
     showScore(false);
     hidePictures();
     m_rules.stopTest();
-    m_testMeButton->setAccessibleDescription(QString());
     //: Spoken when "Don't Test Me" is pressed: back to practice, the score hidden.
     focusAndSay(m_dontTestMeButton, tr("Practice mode: the score is hidden."));
 }
@@ -438,7 +432,11 @@ void frmMultiply::showFace(QLabel* picture, bool right)
 {
     const QString file = right ? QStringLiteral("gsmile.bmp") : QStringLiteral("bsmile.bmp");
     picture->setPixmap(loadFacePicture(m_context.dataFile(file), picture->devicePixelRatioF()));
-    picture->setAccessibleName(right ? tr("Right") : tr("Wrong"));
+    // Named again only when its name changes: every change is one more event
+    // for a screen reader to work through at full pace.
+    const QString name = right ? tr("Right") : tr("Wrong");
+    if (picture->accessibleName() != name)
+        picture->setAccessibleName(name);
     picture->show();
 }
 

@@ -6,8 +6,10 @@ round of twelve answers, back to practice, the two help windows and the About
 box. Each step checks what Orca spoke. Prints the whole transcript.
 At full pace ("keys": digits and Enter; "actions": the buttons pressed
 through the accessibility bus, so the focus stays where it is) the problems
-and results are checked in order once the words have been said.
-Usage: orca_drill.py PROGRAM [listening|keys|actions]"""
+and results are checked in order once the words have been said. At the
+program's own pace ("program-pace") the buttons are pressed through the bus
+without waiting for Orca at all, as a switch or a voice-control user does.
+Usage: orca_drill.py PROGRAM [listening|keys|actions|program-pace]"""
 import os
 import re
 import shutil
@@ -198,11 +200,51 @@ def at_full_pace(child, app, by_action):
     orca.wait_until_quiet()
     spoken = orca.spoken()[said_from:]
     child.transcript.append(("at full pace", spoken))
-    heard = []
-    for utterance in spoken:
-        for match in re.finditer(rf"{VERDICT.pattern}|{PROBLEM.pattern}|A new round", utterance):
-            heard.append(match.group(0))
+    heard = news(spoken, "A new round")
     assert heard == expected, f"expected, in order:\n{expected}\nheard:\n{heard}"
+
+
+def at_the_programs_pace(child, app):
+    """A switch user's or a voice-control user's presses, each through the
+    accessibility bus as soon as the program has handled the one before,
+    never waiting for the screen reader. First the table by its option
+    button, then "Next Problem" and "Check Answer" with the box empty, twice,
+    and four seconds of quiet: by then every problem and every result has
+    been said, in order, and the next "Next Problem" brings the new problem
+    and no old result."""
+    open_drill(child)
+    orca = child.orca
+    drill = Drill(app)
+    orca.mark()
+    drill.choose_table(7)
+    expected = []
+    for _ in range(2):
+        drill.next_problem(by_action=True)
+        first, second = drill.problem()
+        expected.append(f"{first} times {second}")
+        drill.check(by_action=True)
+        expected.append(f"Wrong: {first} times {second} is {first * second}.")
+    time.sleep(4)
+    # On a busy machine Orca may still be at work: the last result is waited
+    # for, and then all must have been said.
+    spoken = orca.hear(expected[-1])
+    child.transcript.append(("at the program's pace", spoken))
+    heard = news(spoken)
+    assert heard == expected, f"expected, in order:\n{expected}\nheard:\n{heard}"
+
+    orca.mark()
+    drill.next_problem(by_action=True)
+    problem = "{} times {}".format(*drill.problem())
+    said = orca.hear(problem)
+    child.transcript.append(("after the quiet", said))
+    assert news(said) == [problem], f"{problem!r} alone expected, heard {said!r}"
+
+
+def news(spoken, *phrases):
+    """The problems and the results in what Orca said, and the given phrases,
+    in the order said."""
+    pattern = "|".join([VERDICT.pattern, PROBLEM.pattern] + [re.escape(phrase) for phrase in phrases])
+    return [match.group(0) for utterance in spoken for match in re.finditer(pattern, utterance)]
 
 
 class Drill:
@@ -215,6 +257,8 @@ class Drill:
         self.next = app.find("push button", "Next Problem")
         self.check_button = app.find("push button", "Check Answer")
         self.test_me_button = app.find("push button", "Test Me")
+        self.tables = {int(option.name): option for option in app.find_all("radio button")
+                       if option.name.isdigit()}
         self.labels = {label.description: label for label in app.find_all("label")
                        if label.description in ("Multiplicand", "Multiplier")}
 
@@ -236,6 +280,11 @@ class Drill:
 
     def problem(self):
         return tuple(int(self.labels[d].name.strip()) for d in ("Multiplicand", "Multiplier"))
+
+    def choose_table(self, number):
+        option = self.tables[number]
+        self.app.select_option(option)
+        self._until(f"choose the {number} table", lambda: self._state(option, self.app.pyatspi.STATE_CHECKED))
 
     def next_problem(self, by_action, ends_round=False):
         if by_action:
@@ -277,6 +326,7 @@ def main():
         "listening": lambda child, app: listening(child),
         "keys": lambda child, app: at_full_pace(child, app, by_action=False),
         "actions": lambda child, app: at_full_pace(child, app, by_action=True),
+        "program-pace": at_the_programs_pace,
     }
     with tempfile.TemporaryDirectory() as folder:
         command = first_run_folder(program, folder)

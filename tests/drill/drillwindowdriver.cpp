@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "drill/frmmultiply.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -115,6 +116,14 @@ QLabel* DrillWindowDriver::picture(int index) const
 void DrillWindowDriver::click(QAbstractButton* button) const
 {
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void DrillWindowDriver::pressByAction(QAbstractButton* button) const
+{
+    // A screen reader's press is an animated click: it lands a moment later.
+    QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    QVERIFY(QTest::qWaitFor([button] { return !button->isDown(); }));
 }
 
 void DrillWindowDriver::next() const

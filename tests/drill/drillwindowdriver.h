@@ -44,6 +44,8 @@ public:
 
     // A press as a mouse makes it: the button takes the focus.
     void click(QAbstractButton* button) const;
+    // As a screen reader presses it: the focus stays where it was.
+    void pressByAction(QAbstractButton* button) const;
     void next() const;
     // Types text into the product's box and presses "Check Answer".
     void check(const QString& typed) const;

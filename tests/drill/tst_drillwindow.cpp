@@ -44,6 +44,7 @@ private slots:
     void aBrokenFacePictureEndsTheProgramWithAMessage();
     void aScreenReaderHearsEachStepWhereTheFocusLands_data();
     void aScreenReaderHearsEachStepWhereTheFocusLands();
+    void aScreenReaderBehindThePressesStillFindsEveryText();
     void aRoundByDigitsAndEnterAlone();
     void aRepeatedKeyAfterACheckNeverWipesTheRound_data();
     void aRepeatedKeyAfterACheckNeverWipesTheRound();
@@ -59,6 +60,7 @@ private:
     QRadioButton* option(int number) const { return drill->option(number); }
     QLabel* picture(int index) const { return drill->picture(index); }
     void click(QAbstractButton* control) const { drill->click(control); }
+    void pressByAction(QAbstractButton* control) const { drill->pressByAction(control); }
     void next() const { drill->next(); }
     void check(const QString& typed) const { drill->check(typed); }
     void check(int typed) const { drill->check(typed); }
@@ -452,7 +454,7 @@ void TestDrillWindow::aScreenReaderHearsEachStepWhereTheFocusLands_data()
     QTest::addColumn<bool>("byAction");
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("focus");
-    QTest::addColumn<QString>("heard");
+    QTest::addColumn<QString>("news");
 
     const QString score = QStringLiteral(" Score: 1 right, 0 wrong, 1 total, 100 percent.");
     QStringList roundSteps; // the twelve problems of a test round, 1 times 1 to 12, answered rightly
@@ -463,24 +465,20 @@ void TestDrillWindow::aScreenReaderHearsEachStepWhereTheFocusLands_data()
         const auto row = [byAction](const char* name) -> QTestData& {
             return QTest::addRow("%s, %s", name, byAction ? "by action" : "by mouse") << byAction;
         };
-        row("the problem on opening") << "" << "txtDiff" << "Product. 1 times 0";
-        row("the next problem") << "table 7; next" << "txtDiff" << "Product. 7 times 1";
-        row("a right answer") << "next; answer 1" << "cmdNext"
-                              << "Next Problem. Right: 1 times 1 is 1.";
-        row("a wrong answer") << "table 7; next; answer -1" << "cmdNext"
-                              << "Next Problem. Wrong: 7 times 1 is 7.";
-        row("the problem after a check") << "next; answer -1; next" << "txtDiff"
-                                         << "Product. 1 times 2";
-        row("test mode on") << "test" << "Command1" << "Test Me. Test mode: the score is shown.";
+        row("the problem on opening") << "" << "txtDiff" << "1 times 0";
+        row("the next problem") << "table 7; next" << "txtDiff" << "7 times 1";
+        row("a right answer") << "next; answer 1" << "cmdNext" << "Right: 1 times 1 is 1.";
+        row("a wrong answer") << "table 7; next; answer -1" << "cmdNext" << "Wrong: 7 times 1 is 7.";
+        row("the problem after a check") << "next; answer -1; next" << "txtDiff" << "1 times 2";
+        row("test mode on") << "test" << "Command1" << "Test mode: the score is shown.";
         row("a check in test mode") << "test; next; answer 1" << "cmdNext"
-                                    << QString(QStringLiteral("Next Problem. Right: 1 times 1 is 1.") + score);
+                                    << QString(QStringLiteral("Right: 1 times 1 is 1.") + score);
         row("the end of a round")
             << "test; " + round << "cmdNext"
-            << "Next Problem. Right: 1 times 12 is 12. Score: 12 right, 0 wrong, 12 total, 100 percent. The round is over.";
+            << "Right: 1 times 12 is 12. Score: 12 right, 0 wrong, 12 total, 100 percent. The round is over.";
         row("the next press after a round") << "test; " + round + "; next" << "txtDiff"
-                                            << "Product. A new round: press Next Problem for its first problem.";
-        row("test mode off") << "test; practice" << "Command2"
-                             << "Don't Test Me. Practice mode: the score is hidden.";
+                                            << "A new round: press Next Problem for its first problem.";
+        row("test mode off") << "test; practice" << "Command2" << "Practice mode: the score is hidden.";
     }
 }
 
@@ -489,16 +487,12 @@ void TestDrillWindow::aScreenReaderHearsEachStepWhereTheFocusLands()
     QFETCH(bool, byAction);
     QFETCH(QString, script);
     QFETCH(QString, focus);
-    QFETCH(QString, heard);
-    const auto press = [byAction](QAbstractButton* button) {
-        if (byAction) {
-            // A screen reader's press is an animated click: it lands a moment later.
-            QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
-                QAccessibleActionInterface::pressAction());
-            QVERIFY(QTest::qWaitFor([button] { return !button->isDown(); }));
-        } else {
-            QTest::mouseClick(button, Qt::LeftButton);
-        }
+    QFETCH(QString, news);
+    const auto press = [this, byAction](QAbstractButton* button) {
+        if (byAction)
+            pressByAction(button);
+        else
+            click(button);
         QCoreApplication::processEvents(); // the program's own turn of its event loop
     };
     const auto answer = [&](const QString& typed) {
@@ -529,16 +523,35 @@ void TestDrillWindow::aScreenReaderHearsEachStepWhereTheFocusLands()
     QCoreApplication::processEvents();
     QWidget* focused = QApplication::focusWidget();
     QCOMPARE(focused->objectName(), focus);
-    // The news is the focused control's description. A screen reader hears it
-    // with the control's name as the focus lands; where the focus was there
-    // before the handler ran (a mouse gives a button the focus, a screen
-    // reader's press leaves it in the box), the news is announced.
-    const QString name = QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name);
-    QVERIFY(heard.startsWith(name + QStringLiteral(". ")));
-    const QString news = heard.mid(name.size() + 2);
-    QCOMPARE(focused->accessibleDescription(), news);
+    // The news is announced after the focus has landed, where the focus
+    // moved and where it was there before the handler ran (a mouse gives a
+    // button the focus, a screen reader's press leaves it in the box). The
+    // control carries no copy of it, which a screen reader would say again
+    // with the control's name.
     QVERIFY(!reader.heard.isEmpty());
-    QVERIFY2(reader.heard.last() == heard || reader.heard.last() == news, qPrintable(reader.heard.join(u'|')));
+    QCOMPARE(reader.heard.last(), news);
+    QCOMPARE(focused->accessibleDescription(), QString());
+}
+
+// A screen reader can be some presses behind the program: it comes to each
+// notification later, and reads the words it finds there then. After quick
+// presses every text said is still there, in order, each with its own words.
+void TestDrillWindow::aScreenReaderBehindThePressesStillFindsEveryText()
+{
+    option(7)->setChecked(true);
+    for (int i = 0; i < 2; ++i) {
+        pressByAction(button("cmdNext"));
+        pressByAction(button("cmdCheck")); // the box left empty
+    }
+    QCoreApplication::processEvents();
+    QStringList notifications;
+    for (QWidget* child : window()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(child);
+        if (seen && seen->role() == QAccessible::Notification && child->isVisible())
+            notifications << seen->text(QAccessible::Name);
+    }
+    const QStringList said = {"7 times 1", "Wrong: 7 times 1 is 7.", "7 times 2", "Wrong: 7 times 2 is 14."};
+    QCOMPARE(notifications.mid(notifications.size() - said.size()), said);
 }
 
 // A child at the keyboard: the digits, then Enter to check and Enter for the
@@ -555,11 +568,14 @@ void TestDrillWindow::aRoundByDigitsAndEnterAlone()
     key(Qt::Key_Return); // "Next Problem" is the one enabled: the first problem
     for (int i = 1; i <= 12; ++i) {
         const QString problem = QStringLiteral("1 times %1").arg(i); // table 1, in order
-        // Heard as the focus lands in the box, or announced where it was there
-        // already (the child clicked into the box before the first Enter).
+        // Heard after the box is named as the focus lands, or alone where the
+        // focus was there already (the child clicked into the box before the
+        // first Enter).
         QCOMPARE(QApplication::focusWidget(), box("txtDiff"));
         QCoreApplication::processEvents();
-        QCOMPARE(reader.heard.last(), i > 1 ? QStringLiteral("Product. ") + problem : problem);
+        QCOMPARE(reader.heard.last(), problem);
+        if (i > 1)
+            QCOMPARE(reader.heard.at(reader.heard.size() - 2), "Product");
         key(Qt::Key_Return); // nothing typed yet: not judged
         QCOMPARE(state().testCount(), i - 1);
         QVERIFY(button("cmdCheck")->isEnabled());
@@ -570,8 +586,10 @@ void TestDrillWindow::aRoundByDigitsAndEnterAlone()
         key(Qt::Key_Enter); // the keypad's Enter checks as well
         QCOMPARE(state().testCount(), i);
         QCOMPARE(QApplication::focusWidget(), button("cmdNext"));
+        QCoreApplication::processEvents();
+        QCOMPARE(reader.heard.at(reader.heard.size() - 2), "Next Problem");
         QVERIFY(reader.heard.last().startsWith(
-            QStringLiteral("Next Problem. %1: %2 is ").arg(answerRight ? "Right" : "Wrong", problem)));
+            QStringLiteral("%1: %2 is ").arg(answerRight ? "Right" : "Wrong", problem)));
         QCOMPARE(reader.heard.last().endsWith(QStringLiteral("The round is over.")), i == 12);
         QCOMPARE(fixture->platform.beeps, i / 3);
         if (i < 12)
@@ -580,7 +598,9 @@ void TestDrillWindow::aRoundByDigitsAndEnterAlone()
     QCOMPARE(label("Label14")->text(), " 8");
     QCOMPARE(label("Label15")->text(), " 4");
     key(Qt::Key_Return); // the round is over: a new one begins
-    QCOMPARE(reader.heard.last(), "Product. A new round: press Next Problem for its first problem.");
+    QCoreApplication::processEvents();
+    QCOMPARE(reader.heard.mid(reader.heard.size() - 2),
+             QStringList({"Product", "A new round: press Next Problem for its first problem."}));
     QCOMPARE(state().totalCount(), 0);
     QCOMPARE(state().testCount(), 0);
     key(Qt::Key_Return); // the focus is in the box already: the problem is announced

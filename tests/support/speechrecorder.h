@@ -6,9 +6,10 @@
 namespace numbrook {
 
 // What a screen reader says as the focus lands on a control: its name, then
-// its description ("Next Problem. Right: 1 times 1 is 1."), read at the moment
-// the focus arrives, so words set after the focus moved are not heard with it;
-// and the text of each notification as it shows. One at a time.
+// its description where it has one, read at the moment the focus arrives, so
+// words set after the focus moved are not heard with it; and the text of each
+// notification as it shows ("Next Problem", then "Right: 1 times 1 is 1.").
+// One at a time.
 class SpeechRecorder final : public QObject {
 public:
     SpeechRecorder();

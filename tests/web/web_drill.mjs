@@ -220,24 +220,24 @@ async function inLanguage(language, rightToLeft) {
 // a pattern.
 const number = (n) => `(?:${n}|${String(n).replace(/[0-9]/g, (d) => String.fromCharCode(0x660 + Number(d)))})`;
 const isolated = (pattern) => `[\u2066-\u2069\u200e\u200f]*${pattern}[\u2066-\u2069\u200e\u200f]*`;
-// What the drill's focus brings the reader: the control's name, then the
-// problem or the check's result it carries.
+// What the reader says in the drill: the problem and each check's result, each
+// on its own, after the name of the control the focus lands on.
 const screenReaderWords = {
   en: {
     enable: 'Read Numbrook with a screen reader', accept: 'I accept terms of the  License.', help: 'Help',
     checkAnswer: 'Check Answer', nextProblem: 'Next Problem', random: 'Random', product: 'Product',
-    mode: /Test mode/, problem: /^(Product\. )?1 times \d+$/, result: /^Next Problem\. /,
-    problemOf: (n) => new RegExp(`^(Product\\. )?1 times ${n}$`),
-    resultOf: (n) => new RegExp(`^Next Problem\\. (Right|Wrong): 1 times ${n} is ${n}\\.`),
+    mode: /Test mode/, problem: /^1 times \d+$/, result: /^(Right|Wrong): /,
+    problemOf: (n) => new RegExp(`^1 times ${n}$`),
+    resultOf: (n) => new RegExp(`^(Right|Wrong): 1 times ${n} is ${n}\\.`),
     score: [[/^Right$/, /^10$/], [/^Wrong$/, /^2$/], [/^Total$/, /^12$/]],
     helpText: /^2\. Put the answer in the Product box\.$/, close: 'Exit', version: /^Version 2\.\d+\.\d+$/, ok: 'OK',
   },
   ar: {
     enable: 'قراءة Numbrook بقارئ الشاشة', accept: 'أوافق على شروط الترخيص.', help: 'مساعدة',
     checkAnswer: 'تحقق من الإجابة', nextProblem: 'السؤال التالي', random: 'عشوائيًا', product: 'الناتج',
-    mode: /وضع الاختبار/, problem: /^(الناتج\. )?\S+ ضرب \S+$/, result: /^السؤال التالي\. /,
-    problemOf: (n) => new RegExp(`^(الناتج\\. )?${isolated(number(1))} ضرب ${isolated(number(n))}$`),
-    resultOf: (n) => new RegExp(`^السؤال التالي\\. (صح|خطأ): ${isolated(number(1))} ضرب ${isolated(number(n))} يساوي ${isolated(number(n))}`),
+    mode: /وضع الاختبار/, problem: /^\S+ ضرب \S+$/, result: /^(صح|خطأ): /,
+    problemOf: (n) => new RegExp(`^${isolated(number(1))} ضرب ${isolated(number(n))}$`),
+    resultOf: (n) => new RegExp(`^(صح|خطأ): ${isolated(number(1))} ضرب ${isolated(number(n))} يساوي ${isolated(number(n))}`),
     score: [[/^صح$/, new RegExp(`^${isolated(number(10))}$`)], [/^خطأ$/, new RegExp(`^${isolated(number(2))}$`)]],
     helpText: /^2\. اكتب إجابتك في خانة «الناتج»\.$/, close: 'إغلاق', version: /^الإصدار \S+$/, ok: 'موافق',
   },

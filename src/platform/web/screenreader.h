@@ -7,9 +7,10 @@
 // user asks for it (its "Enable Screen Reader" button, which comes first in
 // the page, in the user's language); the bridge gives those elements the
 // names and states a reader needs, and says in the page's live region what a
-// desktop reader says as the focus lands on a control with a description (a
-// new problem, a check's result, the mode) and what the program announces
-// (a window's texts), once each and in the order the program says them.
+// desktop reader says as the focus lands on a control (its name, and its
+// description where it has one) and what the program announces (a new
+// problem, a check's result, the mode, a window's texts), once each and in
+// the order the program says them.
 namespace numbrook::web {
 
 void startScreenReaderBridge(const QString& enableButtonText);
