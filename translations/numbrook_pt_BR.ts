@@ -181,7 +181,7 @@
 <context>
     <name>numbrook::frmAbout</name>
     <message>
-        <location filename="../src/info/frmabout.cpp" line="+59"/>
+        <location filename="../src/info/frmabout.cpp" line="+52"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -243,7 +243,7 @@
 <context>
     <name>numbrook::frmHelp4</name>
     <message>
-        <location filename="../src/info/frmhelp4.cpp" line="+20"/>
+        <location filename="../src/info/frmhelp4.cpp" line="+15"/>
         <source>Help 4 Multiplication</source>
         <extracomment>Window title: join the number and the name as in the title &quot;Help 1 -- General Information&quot; of the other help window.</extracomment>
         <translation>Ajuda 4 – Multiplicação</translation>
@@ -338,20 +338,20 @@
     </message>
     <message>
         <location line="+14"/>
-        <location line="+280"/>
+        <location line="+276"/>
         <source>Right</source>
         <extracomment>Score caption before the number of right answers; also the name of a happy face.</extracomment>
         <translation>Certo</translation>
     </message>
     <message>
-        <location line="-277"/>
-        <location line="+277"/>
+        <location line="-273"/>
+        <location line="+273"/>
         <source>Wrong</source>
         <extracomment>Score caption before the number of wrong answers; also the name of a sad face.</extracomment>
         <translation>Errado</translation>
     </message>
     <message>
-        <location line="-274"/>
+        <location line="-270"/>
         <source>Total</source>
         <extracomment>Score caption before the number of answers checked.</extracomment>
         <translation>Total</translation>
@@ -435,13 +435,13 @@
         <translation>Uma nova rodada: aperte “Próxima conta” para a primeira conta.</translation>
     </message>
     <message>
-        <location filename="../src/drill/frmmultiply.cpp" line="+172"/>
+        <location filename="../src/drill/frmmultiply.cpp" line="+167"/>
         <source>Test mode: the score is shown.</source>
         <extracomment>Spoken when &quot;Test Me&quot; is pressed: the score is now on show.</extracomment>
         <translation>Modo teste: o placar está à mostra.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Practice mode: the score is hidden.</source>
         <extracomment>Spoken when &quot;Don&apos;t Test Me&quot; is pressed: back to practice, the score hidden.</extracomment>
         <translation>Modo treino: o placar está escondido.</translation>
@@ -515,7 +515,7 @@
 <context>
     <name>numbrook::frmWelcome</name>
     <message>
-        <location filename="../src/shell/frmwelcome.cpp" line="+17"/>
+        <location filename="../src/shell/frmwelcome.cpp" line="+12"/>
         <source>Welcome</source>
         <translation>Boas-vindas</translation>
     </message>
@@ -528,7 +528,7 @@
 <context>
     <name>numbrook::frmhelp</name>
     <message>
-        <location filename="../src/info/frmhelp.cpp" line="+30"/>
+        <location filename="../src/info/frmhelp.cpp" line="+18"/>
         <source>Help 1 -- General Information</source>
         <extracomment>Window title: join the number and the name as in the title &quot;Help 4 Multiplication&quot; of the other help window.</extracomment>
         <translation>Ajuda 1 – Informações gerais</translation>

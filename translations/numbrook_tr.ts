@@ -180,7 +180,7 @@
 <context>
     <name>numbrook::frmAbout</name>
     <message>
-        <location filename="../src/info/frmabout.cpp" line="+59"/>
+        <location filename="../src/info/frmabout.cpp" line="+52"/>
         <source>OK</source>
         <translation>Tamam</translation>
     </message>
@@ -242,7 +242,7 @@
 <context>
     <name>numbrook::frmHelp4</name>
     <message>
-        <location filename="../src/info/frmhelp4.cpp" line="+20"/>
+        <location filename="../src/info/frmhelp4.cpp" line="+15"/>
         <source>Help 4 Multiplication</source>
         <extracomment>Window title: join the number and the name as in the title &quot;Help 1 -- General Information&quot; of the other help window.</extracomment>
         <translation>Yardım 4 – Çarpma</translation>
@@ -337,20 +337,20 @@
     </message>
     <message>
         <location line="+14"/>
-        <location line="+280"/>
+        <location line="+276"/>
         <source>Right</source>
         <extracomment>Score caption before the number of right answers; also the name of a happy face.</extracomment>
         <translation>Doğru</translation>
     </message>
     <message>
-        <location line="-277"/>
-        <location line="+277"/>
+        <location line="-273"/>
+        <location line="+273"/>
         <source>Wrong</source>
         <extracomment>Score caption before the number of wrong answers; also the name of a sad face.</extracomment>
         <translation>Yanlış</translation>
     </message>
     <message>
-        <location line="-274"/>
+        <location line="-270"/>
         <source>Total</source>
         <extracomment>Score caption before the number of answers checked.</extracomment>
         <translation>Toplam</translation>
@@ -434,13 +434,13 @@
         <translation>Yeni bir tur: ilk soru için “Sonraki soru” düğmesine bas.</translation>
     </message>
     <message>
-        <location filename="../src/drill/frmmultiply.cpp" line="+172"/>
+        <location filename="../src/drill/frmmultiply.cpp" line="+167"/>
         <source>Test mode: the score is shown.</source>
         <extracomment>Spoken when &quot;Test Me&quot; is pressed: the score is now on show.</extracomment>
         <translation>Test modu: puan görünüyor.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Practice mode: the score is hidden.</source>
         <extracomment>Spoken when &quot;Don&apos;t Test Me&quot; is pressed: back to practice, the score hidden.</extracomment>
         <translation>Alıştırma modu: puan gizli.</translation>
@@ -510,7 +510,7 @@
 <context>
     <name>numbrook::frmWelcome</name>
     <message>
-        <location filename="../src/shell/frmwelcome.cpp" line="+17"/>
+        <location filename="../src/shell/frmwelcome.cpp" line="+12"/>
         <source>Welcome</source>
         <translation>Hoş geldin</translation>
     </message>
@@ -523,7 +523,7 @@
 <context>
     <name>numbrook::frmhelp</name>
     <message>
-        <location filename="../src/info/frmhelp.cpp" line="+30"/>
+        <location filename="../src/info/frmhelp.cpp" line="+18"/>
         <source>Help 1 -- General Information</source>
         <extracomment>Window title: join the number and the name as in the title &quot;Help 4 Multiplication&quot; of the other help window.</extracomment>
         <translation>Yardım 1 – Genel Bilgiler</translation>
