@@ -9,12 +9,16 @@
 // usage: beep_bench [checks] [ms from one press to the next] [wrong|right]
 
 #include "controls.h"
-#include "platform/desktopplatform.h"
-#include "widgets/fonts.h"
-#include "drill/frmmultiply.h"
+
 #include "shell/mdiform.h"
-#include "drill/drillstate.h"
 #include "shell/program.h"
+
+#include "drill/drillstate.h"
+#include "drill/frmmultiply.h"
+
+#include "widgets/fonts.h"
+
+#include "platform/desktopplatform.h"
 
 #include <QAction>
 #include <QApplication>

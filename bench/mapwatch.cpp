@@ -6,23 +6,21 @@
 //
 // usage: mapwatch [--settle-ms N] program [args...]
 
-#include <xcb/xcb.h>
-
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <poll.h>
 #include <set>
+#include <signal.h>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
+#include <xcb/xcb.h>
 
 extern char** environ;
 
@@ -52,8 +50,7 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
 bool belongsTo(xcb_connection_t* c, xcb_window_t window, xcb_atom_t netWmPid, pid_t pid)
 {
     ReplyPtr<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, netWmPid, XCB_ATOM_CARDINAL, 0, 1),
-                               nullptr),
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, netWmPid, XCB_ATOM_CARDINAL, 0, 1), nullptr),
         &std::free);
     if (!reply || xcb_get_property_value_length(reply.get()) != 4)
         return false;
@@ -104,8 +101,8 @@ int main(int argc, char* argv[])
     // New top-level windows announce themselves on the root; with a window
     // manager their map is seen on the window itself, after reparenting.
     const uint32_t rootMask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    if (xcb_generic_error_t* error =
-            xcb_request_check(c, xcb_change_window_attributes_checked(c, root, XCB_CW_EVENT_MASK, &rootMask))) {
+    if (xcb_generic_error_t* error = xcb_request_check(
+            c, xcb_change_window_attributes_checked(c, root, XCB_CW_EVENT_MASK, &rootMask))) {
         std::free(error);
         fail("cannot watch the root window");
     }
@@ -145,8 +142,8 @@ int main(int argc, char* argv[])
         }
         case XCB_MAP_NOTIFY: {
             const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
-            if (!map->override_redirect && candidates.count(map->window) > 0
-                && belongsTo(c, map->window, netWmPid, pid))
+            if (!map->override_redirect && candidates.count(map->window) > 0 &&
+                belongsTo(c, map->window, netWmPid, pid))
                 mappedMs = std::chrono::duration<double, std::milli>(now - started).count();
             break;
         }

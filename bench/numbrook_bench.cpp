@@ -4,10 +4,13 @@
 
 #include "controls.h"
 #include "floorwindow.h"
-#include "widgets/fonts.h"
-#include "drill/frmmultiply.h"
-#include "shell/mdiform.h"
 #include "programfixture.h"
+
+#include "shell/mdiform.h"
+
+#include "drill/frmmultiply.h"
+
+#include "widgets/fonts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,7 +20,6 @@
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <map>
 #include <memory>

@@ -1,8 +1,11 @@
+#include "shell/program.h"
+
 #include "app/appcontext.h"
 #include "app/translations.h"
-#include "platform/native.h"
-#include "shell/program.h"
+
 #include "widgets/fonts.h"
+
+#include "platform/native.h"
 
 #include <QApplication>
 #include <QIcon>

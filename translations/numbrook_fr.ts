@@ -4,7 +4,7 @@
 <context>
     <name>AgreementStore</name>
     <message>
-        <location filename="../src/shell/agreementstore.cpp" line="+27"/>
+        <location filename="../src/shell/agreementstore.cpp" line="+28"/>
         <source>Cannot read the file &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 what went wrong (one of the texts below).</extracomment>
         <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
@@ -25,14 +25,14 @@
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+14"/>
-        <location line="+16"/>
+        <location line="+3"/>
+        <location line="+18"/>
+        <location line="+18"/>
         <source>the file is not readable (%1)</source>
         <translation>le fichier est illisible (%1)</translation>
     </message>
     <message numerus="yes">
-        <location line="-21"/>
+        <location line="-25"/>
         <source>the file is too large (%1 bytes) to be the terms text</source>
         <extracomment>%1 is the file&apos;s size in bytes, always more than a million.</extracomment>
         <translation>
@@ -41,17 +41,17 @@
         </translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+82"/>
         <source>reading past the end of the file</source>
         <translation>lecture au-delà de la fin du fichier</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>no folder of the user&apos;s own is known</source>
         <translation>aucun dossier personnel de l&apos;utilisateur n&apos;est connu</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>the folder cannot be created</source>
         <translation>le dossier ne peut pas être créé</translation>
     </message>
@@ -114,7 +114,7 @@
 <context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../src/app/translations.cpp" line="+21"/>
+        <location filename="../src/app/translations.cpp" line="+22"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left.</extracomment>
         <translation>LTR</translation>
@@ -141,13 +141,13 @@
 <context>
     <name>WebPlatform</name>
     <message>
-        <location filename="../src/platform/web/webplatform.cpp" line="+168"/>
+        <location filename="../src/platform/web/webplatform.cpp" line="+167"/>
         <source>Read %1 with a screen reader</source>
         <extracomment>The first thing a screen reader meets on the web page: a button that makes the program&apos;s controls readable. %1 is the program&apos;s name.</extracomment>
         <translation>Lire %1 avec un lecteur d&apos;écran</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>%1 has ended. Reload the page to start it again.</source>
         <extracomment>Shown in the web browser, in the program&apos;s place, once it has ended (the menu&apos;s Exit, or the terms declined). %1 is the program&apos;s name.</extracomment>
         <translation>%1 est terminé. Recharge la page pour le relancer.</translation>
@@ -156,7 +156,7 @@
 <context>
     <name>numbrook::MDIForm</name>
     <message>
-        <location filename="../src/shell/mdiform.cpp" line="+26"/>
+        <location filename="../src/shell/mdiform.cpp" line="+28"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -181,7 +181,7 @@
 <context>
     <name>numbrook::frmAbout</name>
     <message>
-        <location filename="../src/info/frmabout.cpp" line="+52"/>
+        <location filename="../src/info/frmabout.cpp" line="+56"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -197,7 +197,7 @@
         <translation>À propos de %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Numbrook is free to use at home and at school. It comes with no warranty of any kind.</source>
         <translation>Numbrook est gratuit, à la maison comme à l&apos;école. Il est fourni sans aucune garantie.</translation>
     </message>
@@ -205,22 +205,22 @@
 <context>
     <name>numbrook::frmAgree</name>
     <message>
-        <location filename="../src/shell/frmagree.cpp" line="+34"/>
+        <location filename="../src/shell/frmagree.cpp" line="+37"/>
         <source>License</source>
         <translation>Licence</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Software License Agreement</source>
         <translation>Contrat de licence</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>You must read the License Agreement in order to continue.</source>
         <translation>Tu dois lire le contrat de licence pour continuer.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>I accept terms of the  License.</source>
         <translation>J&apos;accepte la licence.</translation>
     </message>
@@ -230,7 +230,7 @@
         <translation>Je n&apos;accepte pas la licence.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Next &gt;</source>
         <translation>Suivant &gt;</translation>
     </message>
@@ -243,7 +243,7 @@
 <context>
     <name>numbrook::frmHelp4</name>
     <message>
-        <location filename="../src/info/frmhelp4.cpp" line="+15"/>
+        <location filename="../src/info/frmhelp4.cpp" line="+16"/>
         <source>Help 4 Multiplication</source>
         <extracomment>Window title: join the number and the name as in the title &quot;Help 1 -- General Information&quot; of the other help window.</extracomment>
         <translation>Aide 4 – Multiplication</translation>
@@ -254,7 +254,7 @@
         <translation>Aide à la multiplication</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>1. Select the number range for your  multiplication problems.</source>
         <translation>1. Choisis les nombres de tes multiplications.</translation>
     </message>
@@ -287,12 +287,12 @@
 <context>
     <name>numbrook::frmMultiply</name>
     <message>
-        <location filename="../src/drill/frmmultiply.cpp" line="+71"/>
+        <location filename="../src/drill/frmmultiply.cpp" line="+74"/>
         <source>Multiplication</source>
         <translation>Multiplication</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -305,65 +305,65 @@
     </message>
     <message>
         <location line="+29"/>
-        <location line="+122"/>
+        <location line="+135"/>
         <source>Multiplicand</source>
         <extracomment>The first factor of the problem, the number of the chosen table. The caption stands left of that number, in the row above the times sign: the school word for a factor, or &quot;1st number&quot;.</extracomment>
         <translation>1er facteur</translation>
     </message>
     <message>
-        <location line="-117"/>
-        <location line="+118"/>
+        <location line="-130"/>
+        <location line="+131"/>
         <source>Multiplier</source>
         <extracomment>The second factor of the problem. The caption stands just before the times sign and that number (&quot;Multiplier X 7&quot;): the school word for a factor, or &quot;2nd number&quot;.</extracomment>
         <translation>2e facteur</translation>
     </message>
     <message>
-        <location line="-112"/>
+        <location line="-125"/>
         <source>Product </source>
         <extracomment>Caption of the box the child types the product into. The help texts name this box.</extracomment>
         <translation>Produit</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+104"/>
+        <location line="+117"/>
         <source>Answer</source>
         <extracomment>Caption of the box that shows the correct product after a check (the child types into the Product box, not here): a word such as &quot;Solution&quot; or &quot;Correct answer&quot;.</extracomment>
         <translation>Solution</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-92"/>
         <source>Score:</source>
         <extracomment>Heading of the score, shown in test mode above four counts.</extracomment>
         <translation>Score&#xa0;:</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <location line="+276"/>
+        <location line="+15"/>
+        <location line="+288"/>
         <source>Right</source>
         <extracomment>Score caption before the number of right answers; also the name of a happy face.</extracomment>
         <translation>Juste</translation>
     </message>
     <message>
-        <location line="-273"/>
-        <location line="+273"/>
+        <location line="-282"/>
+        <location line="+282"/>
         <source>Wrong</source>
         <extracomment>Score caption before the number of wrong answers; also the name of a sad face.</extracomment>
         <translation>Faux</translation>
     </message>
     <message>
-        <location line="-270"/>
+        <location line="-276"/>
         <source>Total</source>
         <extracomment>Score caption before the number of answers checked.</extracomment>
         <translation>Total</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Percent</source>
         <extracomment>Score caption before the percentage of right answers (the number is shown without &quot;%&quot;): a noun, such as &quot;Percentage&quot;.</extracomment>
         <translation>% de réussite</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>Select Mode</source>
         <extracomment>Title of the choice of the order of the problems: &quot;Sequential&quot; or &quot;Random&quot;.</extracomment>
         <translation>Choisis l&apos;ordre</translation>
@@ -429,7 +429,7 @@
         <translation>fois</translation>
     </message>
     <message>
-        <location filename="../src/drill/spokentexts.cpp" line="+72"/>
+        <location filename="../src/drill/spokentexts.cpp" line="+76"/>
         <source>A new round: press Next Problem for its first problem.</source>
         <extracomment>Spoken. &quot;Next Problem&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
         <translation>Nouvelle manche&#xa0;: appuie sur «&#xa0;Calcul suivant&#xa0;» pour le premier calcul.</translation>
@@ -447,7 +447,7 @@
         <translation>Mode entraînement&#xa0;: le score est caché.</translation>
     </message>
     <message>
-        <location filename="../src/drill/spokentexts.cpp" line="-49"/>
+        <location filename="../src/drill/spokentexts.cpp" line="-53"/>
         <source>%1 times %2</source>
         <extracomment>Spoken problem: %1 and %2 are its two factors, as in &quot;6 times 7&quot;.</extracomment>
         <translation>%1 fois %2</translation>
@@ -465,7 +465,7 @@
         <translation>Faux&#xa0;: %1 font %2.</translation>
     </message>
     <message numerus="yes">
-        <location line="+18"/>
+        <location line="+19"/>
         <source>%n right</source>
         <extracomment>Part of the spoken score: the number of right answers.</extracomment>
         <translation>
@@ -474,7 +474,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%n wrong</source>
         <extracomment>Part of the spoken score: the number of wrong answers.</extracomment>
         <translation>
@@ -483,7 +483,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%n total</source>
         <extracomment>Part of the spoken score: the number of answers checked.</extracomment>
         <translation>
@@ -492,7 +492,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%n percent</source>
         <extracomment>Part of the spoken score: the percentage of right answers.</extracomment>
         <translation>
@@ -507,7 +507,7 @@
         <translation>Score&#xa0;: %1, %2, %3, %4.</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-24"/>
         <source>The round is over.</source>
         <translation>La manche est terminée.</translation>
     </message>
@@ -515,12 +515,12 @@
 <context>
     <name>numbrook::frmWelcome</name>
     <message>
-        <location filename="../src/shell/frmwelcome.cpp" line="+12"/>
+        <location filename="../src/shell/frmwelcome.cpp" line="+14"/>
         <source>Welcome</source>
         <translation>Bienvenue</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Copyright © 2026 Corvanel Associates</source>
         <translation>Copyright © 2026 Corvanel Associates</translation>
     </message>
@@ -528,7 +528,7 @@
 <context>
     <name>numbrook::frmhelp</name>
     <message>
-        <location filename="../src/info/frmhelp.cpp" line="+18"/>
+        <location filename="../src/info/frmhelp.cpp" line="+20"/>
         <source>Help 1 -- General Information</source>
         <extracomment>Window title: join the number and the name as in the title &quot;Help 4 Multiplication&quot; of the other help window.</extracomment>
         <translation>Aide 1 – Informations générales</translation>
@@ -540,18 +540,18 @@
         <translation>3. D&apos;autres logiciels sur&#xa0;:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>4. This program was designed by Corvanel Associates</source>
         <translation>4. Ce logiciel a été conçu par Corvanel Associates.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>5. Direct all questions to:</source>
         <extracomment>The maker&apos;s name and postal address follow under it.</extracomment>
         <translation>5. Pour toute question, écris à&#xa0;:</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Exit</source>
         <comment>close this window</comment>
         <extracomment>Menu item that closes this window only; the program goes on.</extracomment>

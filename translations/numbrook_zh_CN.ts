@@ -4,7 +4,7 @@
 <context>
     <name>AgreementStore</name>
     <message>
-        <location filename="../src/shell/agreementstore.cpp" line="+27"/>
+        <location filename="../src/shell/agreementstore.cpp" line="+28"/>
         <source>Cannot read the file &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 what went wrong (one of the texts below).</extracomment>
         <translation>无法读取文件“%1”：%2。</translation>
@@ -25,14 +25,14 @@
         <translation>这不是普通文件</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+14"/>
-        <location line="+16"/>
+        <location line="+3"/>
+        <location line="+18"/>
+        <location line="+18"/>
         <source>the file is not readable (%1)</source>
         <translation>文件无法读取（%1）</translation>
     </message>
     <message numerus="yes">
-        <location line="-21"/>
+        <location line="-25"/>
         <source>the file is too large (%1 bytes) to be the terms text</source>
         <extracomment>%1 is the file&apos;s size in bytes, always more than a million.</extracomment>
         <translation>
@@ -40,17 +40,17 @@
         </translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+82"/>
         <source>reading past the end of the file</source>
         <translation>读取超出了文件末尾</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>no folder of the user&apos;s own is known</source>
         <translation>找不到用户自己的文件夹</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>the folder cannot be created</source>
         <translation>无法创建文件夹</translation>
     </message>
@@ -113,7 +113,7 @@
 <context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../src/app/translations.cpp" line="+21"/>
+        <location filename="../src/app/translations.cpp" line="+22"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left.</extracomment>
         <translation>LTR</translation>
@@ -140,13 +140,13 @@
 <context>
     <name>WebPlatform</name>
     <message>
-        <location filename="../src/platform/web/webplatform.cpp" line="+168"/>
+        <location filename="../src/platform/web/webplatform.cpp" line="+167"/>
         <source>Read %1 with a screen reader</source>
         <extracomment>The first thing a screen reader meets on the web page: a button that makes the program&apos;s controls readable. %1 is the program&apos;s name.</extracomment>
         <translation>用屏幕阅读器朗读 %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>%1 has ended. Reload the page to start it again.</source>
         <extracomment>Shown in the web browser, in the program&apos;s place, once it has ended (the menu&apos;s Exit, or the terms declined). %1 is the program&apos;s name.</extracomment>
         <translation>%1 已结束。重新加载页面即可再次开始。</translation>
@@ -155,7 +155,7 @@
 <context>
     <name>numbrook::MDIForm</name>
     <message>
-        <location filename="../src/shell/mdiform.cpp" line="+26"/>
+        <location filename="../src/shell/mdiform.cpp" line="+28"/>
         <source>Help</source>
         <translation>帮助</translation>
     </message>
@@ -180,7 +180,7 @@
 <context>
     <name>numbrook::frmAbout</name>
     <message>
-        <location filename="../src/info/frmabout.cpp" line="+52"/>
+        <location filename="../src/info/frmabout.cpp" line="+56"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
@@ -196,7 +196,7 @@
         <translation>关于 %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Numbrook is free to use at home and at school. It comes with no warranty of any kind.</source>
         <translation>Numbrook 可以在家里和学校免费使用。本程序不提供任何形式的担保。</translation>
     </message>
@@ -204,22 +204,22 @@
 <context>
     <name>numbrook::frmAgree</name>
     <message>
-        <location filename="../src/shell/frmagree.cpp" line="+34"/>
+        <location filename="../src/shell/frmagree.cpp" line="+37"/>
         <source>License</source>
         <translation>许可协议</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Software License Agreement</source>
         <translation>软件许可协议</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>You must read the License Agreement in order to continue.</source>
         <translation>请先阅读许可协议，然后才能继续。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>I accept terms of the  License.</source>
         <translation>我接受许可协议的条款。</translation>
     </message>
@@ -229,7 +229,7 @@
         <translation>我不接受许可协议的条款。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Next &gt;</source>
         <translation>下一步 &gt;</translation>
     </message>
@@ -242,7 +242,7 @@
 <context>
     <name>numbrook::frmHelp4</name>
     <message>
-        <location filename="../src/info/frmhelp4.cpp" line="+15"/>
+        <location filename="../src/info/frmhelp4.cpp" line="+16"/>
         <source>Help 4 Multiplication</source>
         <extracomment>Window title: join the number and the name as in the title &quot;Help 1 -- General Information&quot; of the other help window.</extracomment>
         <translation>帮助 4：乘法</translation>
@@ -253,7 +253,7 @@
         <translation>乘法帮助</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>1. Select the number range for your  multiplication problems.</source>
         <translation>1. 为你的乘法题选择数字范围。</translation>
     </message>
@@ -286,12 +286,12 @@
 <context>
     <name>numbrook::frmMultiply</name>
     <message>
-        <location filename="../src/drill/frmmultiply.cpp" line="+71"/>
+        <location filename="../src/drill/frmmultiply.cpp" line="+74"/>
         <source>Multiplication</source>
         <translation>乘法</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Help</source>
         <translation>帮助</translation>
     </message>
@@ -304,65 +304,65 @@
     </message>
     <message>
         <location line="+29"/>
-        <location line="+122"/>
+        <location line="+135"/>
         <source>Multiplicand</source>
         <extracomment>The first factor of the problem, the number of the chosen table. The caption stands left of that number, in the row above the times sign: the school word for a factor, or &quot;1st number&quot;.</extracomment>
         <translation>第一个乘数</translation>
     </message>
     <message>
-        <location line="-117"/>
-        <location line="+118"/>
+        <location line="-130"/>
+        <location line="+131"/>
         <source>Multiplier</source>
         <extracomment>The second factor of the problem. The caption stands just before the times sign and that number (&quot;Multiplier X 7&quot;): the school word for a factor, or &quot;2nd number&quot;.</extracomment>
         <translation>第二个乘数</translation>
     </message>
     <message>
-        <location line="-112"/>
+        <location line="-125"/>
         <source>Product </source>
         <extracomment>Caption of the box the child types the product into. The help texts name this box.</extracomment>
         <translation>积</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+104"/>
+        <location line="+117"/>
         <source>Answer</source>
         <extracomment>Caption of the box that shows the correct product after a check (the child types into the Product box, not here): a word such as &quot;Solution&quot; or &quot;Correct answer&quot;.</extracomment>
         <translation>正确答案</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-92"/>
         <source>Score:</source>
         <extracomment>Heading of the score, shown in test mode above four counts.</extracomment>
         <translation>得分：</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <location line="+276"/>
+        <location line="+15"/>
+        <location line="+288"/>
         <source>Right</source>
         <extracomment>Score caption before the number of right answers; also the name of a happy face.</extracomment>
         <translation>答对</translation>
     </message>
     <message>
-        <location line="-273"/>
-        <location line="+273"/>
+        <location line="-282"/>
+        <location line="+282"/>
         <source>Wrong</source>
         <extracomment>Score caption before the number of wrong answers; also the name of a sad face.</extracomment>
         <translation>答错</translation>
     </message>
     <message>
-        <location line="-270"/>
+        <location line="-276"/>
         <source>Total</source>
         <extracomment>Score caption before the number of answers checked.</extracomment>
         <translation>总数</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Percent</source>
         <extracomment>Score caption before the percentage of right answers (the number is shown without &quot;%&quot;): a noun, such as &quot;Percentage&quot;.</extracomment>
         <translation>正确率</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>Select Mode</source>
         <extracomment>Title of the choice of the order of the problems: &quot;Sequential&quot; or &quot;Random&quot;.</extracomment>
         <translation>选择出题顺序</translation>
@@ -428,7 +428,7 @@
         <translation>乘</translation>
     </message>
     <message>
-        <location filename="../src/drill/spokentexts.cpp" line="+72"/>
+        <location filename="../src/drill/spokentexts.cpp" line="+76"/>
         <source>A new round: press Next Problem for its first problem.</source>
         <extracomment>Spoken. &quot;Next Problem&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
         <translation>新的一轮：按“下一题”开始第一题。</translation>
@@ -446,7 +446,7 @@
         <translation>练习模式：隐藏得分。</translation>
     </message>
     <message>
-        <location filename="../src/drill/spokentexts.cpp" line="-49"/>
+        <location filename="../src/drill/spokentexts.cpp" line="-53"/>
         <source>%1 times %2</source>
         <extracomment>Spoken problem: %1 and %2 are its two factors, as in &quot;6 times 7&quot;.</extracomment>
         <translation>%1 乘 %2</translation>
@@ -464,7 +464,7 @@
         <translation>答错了：%1 等于 %2。</translation>
     </message>
     <message numerus="yes">
-        <location line="+18"/>
+        <location line="+19"/>
         <source>%n right</source>
         <extracomment>Part of the spoken score: the number of right answers.</extracomment>
         <translation>
@@ -472,7 +472,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%n wrong</source>
         <extracomment>Part of the spoken score: the number of wrong answers.</extracomment>
         <translation>
@@ -480,7 +480,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%n total</source>
         <extracomment>Part of the spoken score: the number of answers checked.</extracomment>
         <translation>
@@ -488,7 +488,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%n percent</source>
         <extracomment>Part of the spoken score: the percentage of right answers.</extracomment>
         <translation>
@@ -502,7 +502,7 @@
         <translation>得分：%1，%2，%3，%4。</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-24"/>
         <source>The round is over.</source>
         <translation>这一轮结束了。</translation>
     </message>
@@ -510,12 +510,12 @@
 <context>
     <name>numbrook::frmWelcome</name>
     <message>
-        <location filename="../src/shell/frmwelcome.cpp" line="+12"/>
+        <location filename="../src/shell/frmwelcome.cpp" line="+14"/>
         <source>Welcome</source>
         <translation>欢迎</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Copyright © 2026 Corvanel Associates</source>
         <translation>版权所有 © 2026 Corvanel Associates</translation>
     </message>
@@ -523,7 +523,7 @@
 <context>
     <name>numbrook::frmhelp</name>
     <message>
-        <location filename="../src/info/frmhelp.cpp" line="+18"/>
+        <location filename="../src/info/frmhelp.cpp" line="+20"/>
         <source>Help 1 -- General Information</source>
         <extracomment>Window title: join the number and the name as in the title &quot;Help 4 Multiplication&quot; of the other help window.</extracomment>
         <translation>帮助 1：基本信息</translation>
@@ -535,18 +535,18 @@
         <translation>3. 更多软件请访问：</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>4. This program was designed by Corvanel Associates</source>
         <translation>4. 本程序由 Corvanel Associates 设计。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>5. Direct all questions to:</source>
         <extracomment>The maker&apos;s name and postal address follow under it.</extracomment>
         <translation>5. 如有问题，请联系：</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Exit</source>
         <comment>close this window</comment>
         <extracomment>Menu item that closes this window only; the program goes on.</extracomment>

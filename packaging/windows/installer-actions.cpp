@@ -8,7 +8,7 @@ namespace {
 constexpr DWORD pathCapacity = 1024;
 
 // The value of an installer property, or false when it is empty or too long.
-bool property(MSIHANDLE install, const wchar_t *name, wchar_t (&value)[pathCapacity])
+bool property(MSIHANDLE install, const wchar_t* name, wchar_t (&value)[pathCapacity])
 {
     DWORD length = pathCapacity;
     return MsiGetPropertyW(install, name, value, &length) == ERROR_SUCCESS && length > 0;
@@ -23,7 +23,8 @@ bool property(MSIHANDLE install, const wchar_t *name, wchar_t (&value)[pathCapac
 extern "C" __declspec(dllexport) UINT __stdcall CheckNumbrookClosed(MSIHANDLE install)
 {
     wchar_t program[pathCapacity];
-    if (!property(install, L"INSTALLDIR", program) || wcslen(program) + wcslen(L"numbrook.exe") >= pathCapacity)
+    if (!property(install, L"INSTALLDIR", program) ||
+        wcslen(program) + wcslen(L"numbrook.exe") >= pathCapacity)
         return ERROR_SUCCESS;
     wcscat(program, L"numbrook.exe");
     HANDLE file = CreateFileW(program, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -44,12 +45,14 @@ extern "C" __declspec(dllexport) UINT __stdcall AcceptTermsForEveryone(MSIHANDLE
     wchar_t agreement[pathCapacity];
     if (!property(install, L"CustomActionData", agreement))
         return ERROR_INSTALL_FAILURE;
-    HANDLE file = CreateFileW(agreement, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        CreateFileW(agreement, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return ERROR_INSTALL_FAILURE;
     static const char accepted[] = "yes\r\n";
     DWORD written = 0;
-    bool ok = WriteFile(file, accepted, sizeof accepted - 1, &written, nullptr) && written == sizeof accepted - 1;
+    bool ok =
+        WriteFile(file, accepted, sizeof accepted - 1, &written, nullptr) && written == sizeof accepted - 1;
     ok = CloseHandle(file) && ok;
     return ok ? ERROR_SUCCESS : ERROR_INSTALL_FAILURE;
 }

@@ -14,7 +14,8 @@ namespace numbrook {
 class Announcement final : public QWidget {
     Q_OBJECT
 public:
-    explicit Announcement(QWidget* window) : QWidget(window)
+    explicit Announcement(QWidget* window)
+        : QWidget(window)
     {
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);

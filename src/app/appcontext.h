@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/windowmanager.h"
+
 #include "platform/identity.h"
 #include "platform/platform.h"
-#include "app/windowmanager.h"
 
 #include <QString>
 
@@ -12,7 +13,8 @@ namespace numbrook {
 // and its data files live in, and the child windows.
 struct AppContext {
     AppContext(Platform& platform, QString programDir)
-        : platform(platform), programDir(std::move(programDir))
+        : platform(platform),
+          programDir(std::move(programDir))
     {
     }
     AppContext(const AppContext&) = delete;

@@ -20,8 +20,7 @@ void ChildWindow::setReading(const QString& text)
         frame->setAccessibleDescription(text);
 }
 
-QAction* appendMenuItem(QList<QAction*>& items, QObject* owner, const char* name,
-                        const QString& caption)
+QAction* appendMenuItem(QList<QAction*>& items, QObject* owner, const char* name, const QString& caption)
 {
     auto* action = new QAction(caption, owner);
     action->setObjectName(QString::fromLatin1(name));

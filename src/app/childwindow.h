@@ -11,11 +11,11 @@ namespace numbrook {
 // How a child window sits in the main window.
 struct WindowStyle {
     bool opensMaximized = true;
-    bool controlBox = false;     // system menu and close button
+    bool controlBox = false; // system menu and close button
     bool minimizeButton = false;
     bool maximizeButton = false;
-    bool fixedBorder = false;    // a dialog frame that cannot be resized
-    QSize designClientSize;      // in logical pixels
+    bool fixedBorder = false; // a dialog frame that cannot be resized
+    QSize designClientSize;   // in logical pixels
 };
 
 // A window's client area of its design size in twips.
@@ -28,29 +28,40 @@ constexpr QSize designSize(int widthTwips, int heightTwips)
 // so it is closed only through its own menu or by the program.
 constexpr WindowStyle maximizedWithoutControlBox(int widthTwips, int heightTwips)
 {
-    return WindowStyle{.opensMaximized = true, .controlBox = false, .minimizeButton = false, .maximizeButton = false,
-                       .fixedBorder = false, .designClientSize = designSize(widthTwips, heightTwips)};
+    return WindowStyle{.opensMaximized = true,
+                       .controlBox = false,
+                       .minimizeButton = false,
+                       .maximizeButton = false,
+                       .fixedBorder = false,
+                       .designClientSize = designSize(widthTwips, heightTwips)};
 }
 
 // A child that opens maximized with the whole control box and a sizable
 // border, as a document of the main window.
 constexpr WindowStyle maximizedDocument(int widthTwips, int heightTwips)
 {
-    return WindowStyle{.opensMaximized = true, .controlBox = true, .minimizeButton = true, .maximizeButton = true,
-                       .fixedBorder = false, .designClientSize = designSize(widthTwips, heightTwips)};
+    return WindowStyle{.opensMaximized = true,
+                       .controlBox = true,
+                       .minimizeButton = true,
+                       .maximizeButton = true,
+                       .fixedBorder = false,
+                       .designClientSize = designSize(widthTwips, heightTwips)};
 }
 
 // A dialog box of its design size, with a fixed border and no control box.
 constexpr WindowStyle fixedDialog(int widthTwips, int heightTwips)
 {
-    return WindowStyle{.opensMaximized = false, .controlBox = false, .minimizeButton = false, .maximizeButton = false,
-                       .fixedBorder = true, .designClientSize = designSize(widthTwips, heightTwips)};
+    return WindowStyle{.opensMaximized = false,
+                       .controlBox = false,
+                       .minimizeButton = false,
+                       .maximizeButton = false,
+                       .fixedBorder = true,
+                       .designClientSize = designSize(widthTwips, heightTwips)};
 }
 
 // A menu item named as in its design (objectName), owned by owner and
 // appended to the menu bar items.
-QAction* appendMenuItem(QList<QAction*>& items, QObject* owner, const char* name,
-                        const QString& caption);
+QAction* appendMenuItem(QList<QAction*>& items, QObject* owner, const char* name, const QString& caption);
 
 // A window of the program that lives inside the main window. Its controls are
 // built in the constructor from its design; formLoad() runs its load handler
@@ -67,7 +78,7 @@ public:
     // active. Empty for a window without a menu.
     const QList<QAction*>& menuItems() const { return m_menuItems; }
 
-    virtual void formLoad() {}
+    virtual void formLoad() { }
 
     // The words a screen reader reads with the window's name when the window
     // itself has the focus, for a window where nothing else can take it.

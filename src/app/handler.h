@@ -34,18 +34,16 @@ void runHandler(AppContext& context, Handler&& handler)
     } catch (const std::exception& failure) {
         reportFailureAndEnd(context, failure.what());
     } catch (...) {
-        reportFailureAndEnd(context,
-                            QCoreApplication::translate("Failure", "An unexpected error occurred.").toStdString());
+        reportFailureAndEnd(
+            context, QCoreApplication::translate("Failure", "An unexpected error occurred.").toStdString());
     }
 }
 
 // Connects a signal to a handler that runs under runHandler.
 template <typename Sender, typename Signal, typename Handler>
-void onEvent(AppContext& context, Sender* sender, Signal signal, QObject* receiver,
-             Handler handler)
+void onEvent(AppContext& context, Sender* sender, Signal signal, QObject* receiver, Handler handler)
 {
-    QObject::connect(sender, signal, receiver,
-                     [&context, handler] { runHandler(context, handler); });
+    QObject::connect(sender, signal, receiver, [&context, handler] { runHandler(context, handler); });
 }
 
 } // namespace numbrook

@@ -18,7 +18,8 @@ constexpr char16_t kPopDirectionalIsolate = u'\u2069';
 // Qt lays a window out right to left when the program's translation says so;
 // each translation answers this with "LTR" or "RTL".
 //: "LTR" for a language written left to right, "RTL" for one written right to left.
-[[maybe_unused]] constexpr char kLayoutDirection[] = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+[[maybe_unused]] constexpr char kLayoutDirection[] =
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
 bool install(const QString& catalogue, const QString& language)
 {
@@ -50,8 +51,8 @@ QString installTranslations(const QStringList& uiLanguages)
         const QLocale locale(uiLanguage);
         if (locale.language() == QLocale::English || locale.language() == QLocale::C)
             return {};
-        const QString name = locale.name();                         // e.g. de_AT, pt_BR, zh_CN
-        const QString language = name.section(u'_', 0, 0);          // e.g. de
+        const QString name = locale.name();                // e.g. de_AT, pt_BR, zh_CN
+        const QString language = name.section(u'_', 0, 0); // e.g. de
         for (const QString& candidate : {name, language}) {
             if (shipped.contains(candidate) && install(QStringLiteral("numbrook"), candidate)) {
                 install(QStringLiteral("qtbase"), candidate);

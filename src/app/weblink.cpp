@@ -2,6 +2,7 @@
 
 #include "app/appcontext.h"
 #include "app/handler.h"
+
 #include "widgets/colours.h"
 #include "widgets/design.h"
 #include "widgets/linklabel.h"

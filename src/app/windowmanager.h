@@ -31,27 +31,41 @@ public:
     template <typename W>
     void registerWindow(std::function<W*()> factory)
     {
-        registerWindow(&W::staticMetaObject, [factory = std::move(factory)]() -> ChildWindow* {
-            return factory();
-        });
+        registerWindow(&W::staticMetaObject,
+                       [factory = std::move(factory)]() -> ChildWindow* { return factory(); });
     }
     template <typename W>
-    void load() { load(&W::staticMetaObject); }
+    void load()
+    {
+        load(&W::staticMetaObject);
+    }
     template <typename W>
-    void unload() { unload(&W::staticMetaObject); }
+    void unload()
+    {
+        unload(&W::staticMetaObject);
+    }
     void unloadAll();
 
     template <typename W>
-    bool isLoaded() const { return window(&W::staticMetaObject) != nullptr; }
+    bool isLoaded() const
+    {
+        return window(&W::staticMetaObject) != nullptr;
+    }
     template <typename W>
-    W* window() const { return qobject_cast<W*>(window(&W::staticMetaObject)); }
+    W* window() const
+    {
+        return qobject_cast<W*>(window(&W::staticMetaObject));
+    }
 
     // The open window whose objectName, its design name, is name: for tests,
     // which find windows as they find controls.
     ChildWindow* window(const QString& name) const;
     bool isLoaded(const QString& name) const { return window(name) != nullptr; }
     template <typename W>
-    W* window(const QString& name) const { return qobject_cast<W*>(window(name)); }
+    W* window(const QString& name) const
+    {
+        return qobject_cast<W*>(window(name));
+    }
 
     // The child whose menu the main window shows, or null.
     ChildWindow* activeWindow() const;

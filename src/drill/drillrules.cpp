@@ -100,8 +100,8 @@ void DrillRules::updateScore()
         s.m_percentRight = 0;
         return;
     }
-    s.m_percentRight = static_cast<int>(static_cast<double>(s.m_rightCount) * 100.0
-                                        / static_cast<double>(s.m_totalCount));
+    s.m_percentRight =
+        static_cast<int>(static_cast<double>(s.m_rightCount) * 100.0 / static_cast<double>(s.m_totalCount));
 }
 
 float DrillRules::drawUniform()

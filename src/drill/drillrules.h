@@ -16,7 +16,11 @@ class DrillRules {
 public:
     enum class Order { Sequential, Random };
 
-    DrillRules(DrillState& state, Platform& platform) : m_state(state), m_platform(platform) {}
+    DrillRules(DrillState& state, Platform& platform)
+        : m_state(state),
+          m_platform(platform)
+    {
+    }
 
     const DrillState& state() const { return m_state; }
 

@@ -3,11 +3,11 @@
 namespace numbrook {
 
 // The drill's numbers.
-inline constexpr int kFirstTable = 1;          // the table on show when the drill opens
-inline constexpr int kLastFactor = 12;         // problems run from 0 to 12 times the table
-inline constexpr int kPracticeMaxFactor = 12;  // bound of the random draws in practice
-inline constexpr int kTestMaxFactor = 10;      // and in test mode
-inline constexpr int kRoundLength = 12;        // answers checked in one test round
+inline constexpr int kFirstTable = 1;         // the table on show when the drill opens
+inline constexpr int kLastFactor = 12;        // problems run from 0 to 12 times the table
+inline constexpr int kPracticeMaxFactor = 12; // bound of the random draws in practice
+inline constexpr int kTestMaxFactor = 10;     // and in test mode
+inline constexpr int kRoundLength = 12;       // answers checked in one test round
 
 enum class DrillMode { Practice, Test };
 
@@ -33,15 +33,15 @@ public:
 private:
     friend class DrillRules;
 
-    int m_multiplicand = 0;    // the table being practised, 0 to 12
-    int m_multiplier = 0;      // the second factor, -1 to 12
-    int m_maxFactor = 0;       // bound of the random draws: kPracticeMaxFactor or kTestMaxFactor
+    int m_multiplicand = 0; // the table being practised, 0 to 12
+    int m_multiplier = 0;   // the second factor, -1 to 12
+    int m_maxFactor = 0;    // bound of the random draws: kPracticeMaxFactor or kTestMaxFactor
     long long m_rightCount = 0;
     long long m_wrongCount = 0;
     long long m_totalCount = 0; // as of the last check
     int m_percentRight = 0;     // whole percentage right, as of the last check
     DrillMode m_mode = DrillMode::Practice;
-    int m_testCount = 0;        // answers checked in the current round, 0 to kRoundLength
+    int m_testCount = 0; // answers checked in the current round, 0 to kRoundLength
 };
 
 } // namespace numbrook

@@ -1,15 +1,18 @@
 #include "drill/frmmultiply.h"
 
-#include "app/announcer.h"
-#include "app/appcontext.h"
-#include "app/handler.h"
 #include "drill/facepicture.h"
 #include "drill/numbers.h"
 #include "drill/spokentexts.h"
-#include "platform/identity.h"
+
+#include "app/announcer.h"
+#include "app/appcontext.h"
+#include "app/handler.h"
+
 #include "widgets/clickablelabel.h"
 #include "widgets/colours.h"
 #include "widgets/design.h"
+
+#include "platform/identity.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -44,19 +47,19 @@ struct TableOptionRow {
     TwipsRect place;
 };
 constexpr TableOptionRow kTableOptions[] = {
-    {"Option13", "0", 0, {240, 360, 495, 420}},
-    {"Option1", "1", 1, {960, 360, 495, 375}},
-    {"Option2", "2", 2, {1680, 360, 495, 300}},
-    {"Option3", "3", 3, {2280, 360, 375, 255}},
-    {"Option4", "4", 4, {3000, 360, 375, 300}},
-    {"Option5", "5", 5, {240, 840, 495, 300}},
-    {"Option6", "6", 6, {960, 840, 495, 300}},
-    {"Option7", "7", 7, {1680, 840, 375, 375}},
-    {"Option8", "8", 8, {2280, 840, 375, 300}},
-    {"Option9", "9", 9, {3000, 840, 495, 300}},
-    {"Option10", "10", 10, {240, 1320, 615, 300}},
-    {"Option11", "11", 11, {960, 1320, 615, 375}},
-    {"Option12", "12", 12, {1680, 1320, 615, 375}},
+    {"Option13", "0",    0,           {240, 360, 495, 420}  },
+    {"Option1",  "1",    1,           {960, 360, 495, 375}  },
+    {"Option2",  "2",    2,           {1680, 360, 495, 300} },
+    {"Option3",  "3",    3,           {2280, 360, 375, 255} },
+    {"Option4",  "4",    4,           {3000, 360, 375, 300} },
+    {"Option5",  "5",    5,           {240, 840, 495, 300}  },
+    {"Option6",  "6",    6,           {960, 840, 495, 300}  },
+    {"Option7",  "7",    7,           {1680, 840, 375, 375} },
+    {"Option8",  "8",    8,           {2280, 840, 375, 300} },
+    {"Option9",  "9",    9,           {3000, 840, 495, 300} },
+    {"Option10", "10",   10,          {240, 1320, 615, 300} },
+    {"Option11", "11",   11,          {960, 1320, 615, 375} },
+    {"Option12", "12",   12,          {1680, 1320, 615, 375}},
     {"Option14", "0-12", kEveryTable, {2280, 1320, 855, 420}},
 };
 
@@ -69,7 +72,9 @@ constexpr int kStripPitch = 1080;
 
 frmMultiply::frmMultiply(AppContext& context, DrillState& drill)
     : ChildWindow(QStringLiteral("frmMultiply"), tr("Multiplication"), kStyle),
-      m_context(context), m_drill(drill), m_rules(drill, context.platform),
+      m_context(context),
+      m_drill(drill),
+      m_rules(drill, context.platform),
       m_shown{kOpeningMultiplicand, kOpeningMultiplier}
 {
     buildDesign();
@@ -105,14 +110,14 @@ void frmMultiply::buildProblem(Designer& d)
     //: The first factor of the problem, the number of the chosen table. The caption stands left of
     //: that number, in the row above the times sign: the school word for a factor, or "1st number".
     m_multiplicandCaption = d.label("Label3", tr("Multiplicand"), {5040, 3600, 1215, 375}, kBold975);
-    m_multiplicand = d.label("Label1", QString::number(kOpeningMultiplicand), {6720, 3600, 1095, 255},
-                             Align::Right);
+    m_multiplicand =
+        d.label("Label1", QString::number(kOpeningMultiplicand), {6720, 3600, 1095, 255}, Align::Right);
     //: The second factor of the problem. The caption stands just before the times sign and that
     //: number ("Multiplier X 7"): the school word for a factor, or "2nd number".
     m_multiplierCaption = d.label("Label4", tr("Multiplier"), {5280, 4320, 1455, 255}, kBold975);
     m_timesSign = d.label("Label6", QStringLiteral("X"), {6360, 4320, 495, 255}, kBold975, Align::Right);
-    m_multiplier = d.label("Label2", QString::number(kOpeningMultiplier), {7080, 4320, 735, 495},
-                           Align::Right);
+    m_multiplier =
+        d.label("Label2", QString::number(kOpeningMultiplier), {7080, 4320, 735, 495}, Align::Right);
     m_rule = d.label("Label7", QStringLiteral("------------------"), {7080, 4680, 1695, 375}, kPlain825);
     //: Caption of the box the child types the product into. The help texts name this box.
     m_productCaption = d.label("Label5", tr("Product "), {5160, 5040, 1095, 375}, kBold975, Align::Right);
@@ -157,23 +162,36 @@ void frmMultiply::buildScore(Designer& d)
         TwipsRect countPlace;
     };
     const ScoreRow rows[] = {
-        //: Score caption before the number of right answers; also the name of a happy face.
-        {&frmMultiply::m_rightCaption, "Label10", tr("Right"), {2160, 4440, 975, 375},
-         &frmMultiply::m_rightCount, "Label14", {3360, 4440, 735, 255}},
-        //: Score caption before the number of wrong answers; also the name of a sad face.
-        {&frmMultiply::m_wrongCaption, "Label11", tr("Wrong"), {2160, 4920, 975, 375},
-         &frmMultiply::m_wrongCount, "Label15", {3360, 4920, 735, 255}},
-        //: Score caption before the number of answers checked.
-        {&frmMultiply::m_totalCaption, "Label12", tr("Total"), {2040, 5400, 1095, 255},
-         &frmMultiply::m_totalCount, "Label16", {3480, 5400, 615, 255}},
-        //: Score caption before the percentage of right answers (the number is shown without "%"):
-        //: a noun, such as "Percentage".
-        {&frmMultiply::m_percentCaption, "Label13", tr("Percent"), {2040, 5880, 1095, 255},
-         &frmMultiply::m_percentRight, "Label17", {3360, 5880, 735, 255}},
+  //: Score caption before the number of right answers; also the name of a happy face.
+        {&frmMultiply::m_rightCaption,
+         "Label10", tr("Right"),
+         {2160, 4440, 975, 375},
+         &frmMultiply::m_rightCount,
+         "Label14", {3360, 4440, 735, 255}},
+ //: Score caption before the number of wrong answers; also the name of a sad face.
+        {&frmMultiply::m_wrongCaption,
+         "Label11", tr("Wrong"),
+         {2160, 4920, 975, 375},
+         &frmMultiply::m_wrongCount,
+         "Label15", {3360, 4920, 735, 255}},
+ //: Score caption before the number of answers checked.
+        {&frmMultiply::m_totalCaption,
+         "Label12", tr("Total"),
+         {2040, 5400, 1095, 255},
+         &frmMultiply::m_totalCount,
+         "Label16", {3480, 5400, 615, 255}},
+ //: Score caption before the percentage of right answers (the number is shown without "%"):
+  //: a noun, such as "Percentage".
+        {&frmMultiply::m_percentCaption,
+         "Label13", tr("Percent"),
+         {2040, 5880, 1095, 255},
+         &frmMultiply::m_percentRight,
+         "Label17", {3360, 5880, 735, 255}},
     };
     for (const ScoreRow& row : rows) {
         this->*row.caption = d.label(row.captionName, row.text, row.captionPlace, kBold975, Align::Right);
-        this->*row.count = d.label(row.countName, QStringLiteral("1"), row.countPlace, kBold975, Align::Right);
+        this->*row.count =
+            d.label(row.countName, QStringLiteral("1"), row.countPlace, kBold975, Align::Right);
         (this->*row.count)->setAccessibleDescription(row.text);
     }
 }
@@ -266,8 +284,8 @@ void frmMultiply::applyTabOrder()
     QList<QWidget*> order = {m_productBox, m_nextButton, m_checkButton, m_answerBox, m_startOverButton};
     for (int table = 1; table <= kLastFactor; ++table)
         order.append(m_tableOptions[static_cast<std::size_t>(table)]);
-    order += {m_tableOptions[0], m_everyTableOption, m_sequentialOption, m_randomOption,
-              m_testMeButton, m_dontTestMeButton};
+    order += {m_tableOptions[0], m_everyTableOption, m_sequentialOption,
+              m_randomOption,    m_testMeButton,     m_dontTestMeButton};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -312,8 +330,8 @@ void frmMultiply::onNextProblem()
     // after it. The focus moves before the box empties: a screen reader that
     // sees the text change first takes the box as focused already and never
     // names it.
-    focusAndSay(m_productBox, roundOver ? spokenNewRound()
-                                        : spokenProblem(m_shown.multiplicand, m_shown.multiplier));
+    focusAndSay(m_productBox,
+                roundOver ? spokenNewRound() : spokenProblem(m_shown.multiplicand, m_shown.multiplier));
     m_answerBox->clear();
     m_productBox->clear();
     m_checkButton->setEnabled(true);
@@ -369,8 +387,8 @@ void frmMultiply::startOver()
 void frmMultiply::clearScoreAndProblem()
 {
     m_shown = Problem{}; // blank factors, judged as 0
-    for (QLabel* label : {m_multiplicand, m_multiplier, m_totalCount, m_rightCount, m_wrongCount,
-                          m_percentRight})
+    for (QLabel* label :
+         {m_multiplicand, m_multiplier, m_totalCount, m_rightCount, m_wrongCount, m_percentRight})
         label->clear();
     m_nextButton->setEnabled(true);
     m_checkButton->setEnabled(false);

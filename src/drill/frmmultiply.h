@@ -1,7 +1,9 @@
 #pragma once
 
-#include "app/childwindow.h"
 #include "drill/drillrules.h"
+
+#include "app/childwindow.h"
+
 #include "widgets/clickablelabel.h"
 
 #include <array>

@@ -35,8 +35,8 @@ long long decimalOrder(std::string_view number)
     const std::size_t first = mantissa.find_first_of("123456789");
     if (first == std::string_view::npos)
         return std::numeric_limits<long long>::min();
-    const long long order = first < point ? static_cast<long long>(point - first - 1)
-                                          : -static_cast<long long>(first - point);
+    const long long order =
+        first < point ? static_cast<long long>(point - first - 1) : -static_cast<long long>(first - point);
     return order + exponent;
 }
 

@@ -38,8 +38,8 @@ QString spokenCheckResult(const DrillRules::Check& result, double multiplicand, 
         text = QCoreApplication::translate("numbrook::frmMultiply", "Wrong: %1 is %2.").arg(problem, answer);
     }
     if (state.inTest()) {
-        text += u' ' + spokenScore(state.rightCount(), state.wrongCount(), state.totalCount(),
-                                   state.percentRight());
+        text += u' ' +
+            spokenScore(state.rightCount(), state.wrongCount(), state.totalCount(), state.percentRight());
     }
     if (state.roundOver())
         text += u' ' + QCoreApplication::translate("numbrook::frmMultiply", "The round is over.");
@@ -53,13 +53,17 @@ QString spokenScore(long long right, long long wrong, long long total, int perce
     const int wrongs = static_cast<int>(wrong);
     const int answers = static_cast<int>(total);
     //: Part of the spoken score: the number of right answers.
-    const QString rightCount = QCoreApplication::translate("numbrook::frmMultiply", "%n right", nullptr, rights);
+    const QString rightCount =
+        QCoreApplication::translate("numbrook::frmMultiply", "%n right", nullptr, rights);
     //: Part of the spoken score: the number of wrong answers.
-    const QString wrongCount = QCoreApplication::translate("numbrook::frmMultiply", "%n wrong", nullptr, wrongs);
+    const QString wrongCount =
+        QCoreApplication::translate("numbrook::frmMultiply", "%n wrong", nullptr, wrongs);
     //: Part of the spoken score: the number of answers checked.
-    const QString totalCount = QCoreApplication::translate("numbrook::frmMultiply", "%n total", nullptr, answers);
+    const QString totalCount =
+        QCoreApplication::translate("numbrook::frmMultiply", "%n total", nullptr, answers);
     //: Part of the spoken score: the percentage of right answers.
-    const QString percentText = QCoreApplication::translate("numbrook::frmMultiply", "%n percent", nullptr, percent);
+    const QString percentText =
+        QCoreApplication::translate("numbrook::frmMultiply", "%n percent", nullptr, percent);
     //: Spoken score in test mode: %1 to %4 are the four counts, said as "3 right", "1 wrong",
     //: "4 total" and "75 percent".
     return QCoreApplication::translate("numbrook::frmMultiply", "Score: %1, %2, %3, %4.")

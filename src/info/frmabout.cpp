@@ -1,16 +1,19 @@
 #include "info/frmabout.h"
 
+#include "info/sysinfo.h"
+
 #include "app/announcer.h"
 #include "app/appcontext.h"
-#include "platform/identity.h"
+#include "app/handler.h"
+#include "app/version.h"
+#include "app/weblink.h"
+
 #include "widgets/colours.h"
 #include "widgets/design.h"
-#include "app/handler.h"
 #include "widgets/linecontrol.h"
-#include "app/weblink.h"
 #include "widgets/linklabel.h"
-#include "info/sysinfo.h"
-#include "app/version.h"
+
+#include "platform/identity.h"
 
 #include <QKeyEvent>
 #include <QPixmap>
@@ -27,7 +30,8 @@ const QColor kMidGrey(128, 128, 128);
 } // namespace
 
 frmAbout::frmAbout(AppContext& context)
-    : ChildWindow(QStringLiteral("frmAbout"), QString(), kStyle), m_context(context)
+    : ChildWindow(QStringLiteral("frmAbout"), QString(), kStyle),
+      m_context(context)
 {
     Designer d(this, sansSerif(8.25).toFont(), systemColour(SystemColour::ButtonFace));
     m_icon = d.picture("picIcon", {120, 240, 1305, 1125});
@@ -69,11 +73,12 @@ void frmAbout::formLoad()
     m_title->setText(programName);
     setWindowTitle(tr("About %1").arg(programName));
     m_makerBlock->setText(QStringList{QString::fromUtf8(kMakerAboutNotice), QString(),
-                                      QStringLiteral("CORVANEL ASSOCIATES"),
-                                      QString::fromUtf8(kMakerStreet), QString::fromUtf8(kMakerCity)}
+                                      QStringLiteral("CORVANEL ASSOCIATES"), QString::fromUtf8(kMakerStreet),
+                                      QString::fromUtf8(kMakerCity)}
                               .join(QStringLiteral("\r\n")));
     // A sentence of the program's own, so it is read in the user's language.
-    m_disclaimer->setText(tr("Numbrook is free to use at home and at school. It comes with no warranty of any kind."));
+    m_disclaimer->setText(
+        tr("Numbrook is free to use at home and at school. It comes with no warranty of any kind."));
     for (QLabel* label : {m_title, m_version, m_makerBlock, m_disclaimer})
         fitToCaption(label);
     setUpLinkLabel(m_context, m_homePageLink, QStringLiteral("http://") + QString::fromUtf8(kMakerHost));

@@ -2,12 +2,14 @@
 
 #include "app/announcer.h"
 #include "app/appcontext.h"
-#include "platform/identity.h"
-#include "widgets/colours.h"
-#include "widgets/design.h"
 #include "app/handler.h"
 #include "app/weblink.h"
+
+#include "widgets/colours.h"
+#include "widgets/design.h"
 #include "widgets/linklabel.h"
+
+#include "platform/identity.h"
 
 namespace numbrook {
 
@@ -26,12 +28,11 @@ frmhelp::frmhelp(AppContext& context)
     m_otherSoftware = d.label("Label3", tr("3. Other software is available at:  "), {720, 960, 4215, 375});
     m_programsLink = d.link("lblLink", {5040, 960, 4575, 375});
     setBackColour(m_programsLink, systemColour(SystemColour::TitleBarText));
-    m_designedBy = d.label("Label4", tr("4. This program was designed by Corvanel Associates"),
-                           {720, 1440, 8055, 375});
+    m_designedBy =
+        d.label("Label4", tr("4. This program was designed by Corvanel Associates"), {720, 1440, 8055, 375});
     //: The maker's name and postal address follow under it.
     m_questionsTo = d.label("Label5", tr("5. Direct all questions to:"), {720, 2040, 5415, 255});
-    m_makerName = d.label("Label6", QString::fromUtf8(kMakerName), {2040, 2640, 4215, 255},
-                          boldItalic);
+    m_makerName = d.label("Label6", QString::fromUtf8(kMakerName), {2040, 2640, 4215, 255}, boldItalic);
     m_street = d.label("Label7", QString::fromUtf8(kMakerStreet), {2040, 3000, 3015, 495}, boldItalic);
     m_city = d.label("Label8", QString::fromUtf8(kMakerCity), {2040, 3360, 1575, 375}, boldItalic);
     m_telephone = d.label("Label9", QString::fromUtf8(kMakerTelephone), {2040, 3720, 1935, 375}, boldItalic);
@@ -44,11 +45,12 @@ frmhelp::frmhelp(AppContext& context)
 void frmhelp::formLoad()
 {
     setUpLinkLabel(m_context, m_programsLink,
-                   QStringLiteral("http://%1%2").arg(QString::fromUtf8(kMakerHost),
-                                                     QString::fromUtf8(kMakerProgramsPath)));
+                   QStringLiteral("http://%1%2")
+                       .arg(QString::fromUtf8(kMakerHost), QString::fromUtf8(kMakerProgramsPath)));
     // Nothing here takes the focus, so a screen reader is told the help.
-    announce(this, readingOf({m_firstLine, m_otherSoftware, m_programsLink, m_designedBy, m_questionsTo,
-                              m_makerName, m_street, m_city, m_telephone}));
+    announce(this,
+             readingOf({m_firstLine, m_otherSoftware, m_programsLink, m_designedBy, m_questionsTo,
+                        m_makerName, m_street, m_city, m_telephone}));
 }
 
 } // namespace numbrook

@@ -2,9 +2,10 @@
 
 #include "app/announcer.h"
 #include "app/appcontext.h"
+#include "app/handler.h"
+
 #include "widgets/colours.h"
 #include "widgets/design.h"
-#include "app/handler.h"
 
 namespace numbrook {
 
@@ -15,18 +16,17 @@ frmHelp4::frmHelp4(AppContext& context)
                   tr("Help 4 Multiplication"), maximizedWithoutControlBox(4680, 3195))
 {
     Designer d(this, sansSerif(12, true).toFont(), kWhite);
-    m_heading = d.label("Label5", tr("Mulltiplication Help"), {3360, 480, 3255, 495},
-                        sansSerif(13.5, true));
+    m_heading = d.label("Label5", tr("Mulltiplication Help"), {3360, 480, 3255, 495}, sansSerif(13.5, true));
     m_rangeStep = d.label("Label1", tr("1. Select the number range for your  multiplication problems."),
                           {1560, 1560, 8055, 375});
     //: "Product" is the caption of the box the child types the product into: quote it as the box
     //: is captioned. "The answer" is what the child works out, not the box called "Answer".
-    m_productStep = d.label("Label2", tr("2. Put the answer in the Product box."),
-                            {1560, 2160, 7335, 375});
-    m_checkStep = d.label("Label3",
-                          //: "Check Answer" is the button's caption: quote it as the button reads.
-                          tr("3. Use the Check Answer button to see the correct answer and update your score."),
-                          {1560, 2760, 8175, 735});
+    m_productStep = d.label("Label2", tr("2. Put the answer in the Product box."), {1560, 2160, 7335, 375});
+    m_checkStep =
+        d.label("Label3",
+                //: "Check Answer" is the button's caption: quote it as the button reads.
+                tr("3. Use the Check Answer button to see the correct answer and update your score."),
+                {1560, 2760, 8175, 735});
     m_startOverStep = d.label("Label4",
                               //: "Start Over" is the button's caption: quote it as the button reads.
                               tr("4. Use the Start Over button to clear your score and reset the system."),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/childwindow.h"
+
 #include "widgets/clickablelabel.h"
 
 namespace numbrook {

@@ -18,8 +18,9 @@ void startSysInfo(AppContext& context)
         started = false;
     }
     if (!started)
-        context.platform.showMessage(context.messageTitle().toStdString(),
-                                     QCoreApplication::translate("SysInfo", kSysInfoUnavailable).toStdString());
+        context.platform.showMessage(
+            context.messageTitle().toStdString(),
+            QCoreApplication::translate("SysInfo", kSysInfoUnavailable).toStdString());
 }
 
 } // namespace numbrook

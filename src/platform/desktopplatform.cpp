@@ -15,7 +15,8 @@
 namespace numbrook {
 
 DesktopPlatform::DesktopPlatform()
-    : m_random(std::random_device{}() * 0x100000001ull), m_system(makeNativeSystemAccess())
+    : m_random(std::random_device{}() * 0x100000001ull),
+      m_system(makeNativeSystemAccess())
 {
 }
 
@@ -49,7 +50,8 @@ void DesktopPlatform::prepareBeep()
     setup.iconName = "numbrook";
     setup.ownSound = programFolder() + "/beep.wav";
     setup.failed = [this] {
-        QMetaObject::invokeMethod(&m_bellRinger, [this] { ringBell(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &m_bellRinger, [this] { ringBell(); }, Qt::QueuedConnection);
     };
     m_beep = loadBeeper(setup);
 }
@@ -70,9 +72,8 @@ void DesktopPlatform::ringBell()
 
 void DesktopPlatform::showMessage(const std::string& title, const std::string& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
-                    QString::fromStdString(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 

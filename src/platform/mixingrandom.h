@@ -8,7 +8,10 @@ namespace numbrook {
 // the same seed twice never restarts the sequence.
 class MixingRandom {
 public:
-    explicit MixingRandom(std::uint64_t initialState) : m_state(initialState) {}
+    explicit MixingRandom(std::uint64_t initialState)
+        : m_state(initialState)
+    {
+    }
 
     void reseed(int seed);
     // A uniform value with 0 <= r < 1, with 24 bits of precision.

@@ -24,7 +24,7 @@ public:
     // Readies the beep before a wrong answer can need it, so that the first
     // beep sounds as soon as the later ones. Where the beep needs no
     // preparation there is nothing to do.
-    virtual void prepareBeep() {}
+    virtual void prepareBeep() { }
     // A message box with a single OK button: modal, and on the desktop it is
     // closed before this returns.
     virtual void showMessage(const std::string& title, const std::string& text) = 0;
@@ -37,7 +37,7 @@ public:
     // Called once the program has written a file into the user's own data
     // folder. Where that folder is kept in storage of its own (a browser's),
     // the files go there now; elsewhere they are already where they stay.
-    virtual void userDataWritten() {}
+    virtual void userDataWritten() { }
 };
 
 // Thrown by a test platform's endProgram to stop the running handler.

@@ -1,12 +1,13 @@
 #include "shell/agreementstore.h"
 
 #include "shell/agreement.h"
+
 #include "app/appcontext.h"
 #include "app/handler.h"
 #include "app/translations.h"
 
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -59,7 +60,9 @@ void openForReading(QFile& file)
     if (!info.isFile())
         failToRead(path, QCoreApplication::translate("AgreementStore", "it is not a plain file"));
     if (!file.open(QIODevice::ReadOnly))
-        failToRead(path, QCoreApplication::translate("AgreementStore", "the file is not readable (%1)").arg(file.errorString()));
+        failToRead(path,
+                   QCoreApplication::translate("AgreementStore", "the file is not readable (%1)")
+                       .arg(file.errorString()));
 }
 
 QByteArray readWhole(const QString& path, qint64 maxBytes)
@@ -68,12 +71,16 @@ QByteArray readWhole(const QString& path, qint64 maxBytes)
     openForReading(file);
     if (file.size() > maxBytes)
         //: %1 is the file's size in bytes, always more than a million.
-        failToRead(path, QCoreApplication::translate("AgreementStore", "the file is too large (%1 bytes) to be the terms text",
-                                                     nullptr, pluralCount(file.size()))
-                             .arg(isolated(QString::number(file.size()))));
+        failToRead(path,
+                   QCoreApplication::translate("AgreementStore",
+                                               "the file is too large (%1 bytes) to be the terms text",
+                                               nullptr, pluralCount(file.size()))
+                       .arg(isolated(QString::number(file.size()))));
     QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        failToRead(path, QCoreApplication::translate("AgreementStore", "the file is not readable (%1)").arg(file.errorString()));
+        failToRead(path,
+                   QCoreApplication::translate("AgreementStore", "the file is not readable (%1)")
+                       .arg(file.errorString()));
     return content;
 }
 
@@ -89,7 +96,9 @@ QByteArray readFieldStart(const QString& path)
     while (start.size() < kFieldBytesKept) {
         const qint64 got = file.read(chunk.data(), chunk.size());
         if (got < 0)
-            failToRead(path, QCoreApplication::translate("AgreementStore", "the file is not readable (%1)").arg(file.errorString()));
+            failToRead(path,
+                       QCoreApplication::translate("AgreementStore", "the file is not readable (%1)")
+                           .arg(file.errorString()));
         if (got == 0)
             break;
         qint64 from = 0;
@@ -123,7 +132,8 @@ QString writeWhole(const QString& path, const QByteArray& content)
 AgreementStore::AgreementStore(const AppContext& context, QString userDataDir)
     : m_agreementFile(context.dataFile(QString::fromLatin1(kAgreementName))),
       m_termsFile(context.dataFile(QString::fromLatin1(kTermsName))),
-      m_userDataDir(std::move(userDataDir)), m_platform(context.platform)
+      m_userDataDir(std::move(userDataDir)),
+      m_platform(context.platform)
 {
 }
 
@@ -134,8 +144,7 @@ QString AgreementStore::defaultUserDataDir()
 
 QString AgreementStore::userAgreementFile() const
 {
-    return m_userDataDir.isEmpty() ? QString()
-                                   : m_userDataDir + u'/' + QString::fromLatin1(kAgreementName);
+    return m_userDataDir.isEmpty() ? QString() : m_userDataDir + u'/' + QString::fromLatin1(kAgreementName);
 }
 
 std::string AgreementStore::readAgreement() const
@@ -163,17 +172,20 @@ void AgreementStore::recordAcceptance() const
         return;
 
     const QString userFile = userAgreementFile();
-    QString inUserFolder = QCoreApplication::translate("AgreementStore", "no folder of the user's own is known");
+    QString inUserFolder =
+        QCoreApplication::translate("AgreementStore", "no folder of the user's own is known");
     if (!userFile.isEmpty()) {
-        inUserFolder = QDir().mkpath(m_userDataDir) ? writeWhole(userFile, content)
-                                                    : QCoreApplication::translate("AgreementStore", "the folder cannot be created");
+        inUserFolder = QDir().mkpath(m_userDataDir)
+            ? writeWhole(userFile, content)
+            : QCoreApplication::translate("AgreementStore", "the folder cannot be created");
         if (inUserFolder.isEmpty()) {
             m_platform.userDataWritten();
             return;
         }
     }
     //: %1 and %3 are the paths of the two places tried, %2 and %4 what went wrong at each.
-    throw Failure(QCoreApplication::translate("AgreementStore", "Cannot record the acceptance of the terms. \"%1\": %2. \"%3\": %4.")
+    throw Failure(QCoreApplication::translate(
+                      "AgreementStore", "Cannot record the acceptance of the terms. \"%1\": %2. \"%3\": %4.")
                       .arg(isolated(QDir::toNativeSeparators(m_agreementFile)), besideProgram,
                            isolated(QDir::toNativeSeparators(userFile.isEmpty() ? m_userDataDir : userFile)),
                            inUserFolder));

@@ -1,9 +1,10 @@
 #include "shell/frmagree.h"
 
 #include "app/appcontext.h"
+#include "app/handler.h"
+
 #include "widgets/colours.h"
 #include "widgets/design.h"
-#include "app/handler.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,9 +27,11 @@ QFont dialogFont()
 } // namespace
 
 frmAgree::frmAgree(AppContext& context, AgreementStore store)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_context(context), m_store(std::move(store))
+    : QWidget(nullptr,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                  Qt::WindowCloseButtonHint),
+      m_context(context),
+      m_store(std::move(store))
 {
     setObjectName(QStringLiteral("frmAgree"));
     setWindowTitle(tr("License"));
@@ -40,21 +43,21 @@ frmAgree::frmAgree(AppContext& context, AgreementStore store)
 void frmAgree::buildDesign()
 {
     Designer d(this, dialogFont(), systemColour(SystemColour::ButtonFace));
-    m_heading = d.label("Label1", tr("Software License Agreement"), {2400, 240, 3855, 495},
-                        sansSerif(12, true));
+    m_heading =
+        d.label("Label1", tr("Software License Agreement"), {2400, 240, 3855, 495}, sansSerif(12, true));
     // The leading blanks push the sentence towards the middle of the band.
-    m_mustReadBand = d.label("Label2",
-                             QString(40, u' ') + tr("You must read the License Agreement in order to continue."),
-                             {-1200, 720, 11895, 375}, sansSerif(9.75, true));
+    m_mustReadBand =
+        d.label("Label2", QString(40, u' ') + tr("You must read the License Agreement in order to continue."),
+                {-1200, 720, 11895, 375}, sansSerif(9.75, true));
     m_mustReadBand->setWordWrap(false);
     setBackColour(m_mustReadBand, systemColour(SystemColour::TitleBarText));
     m_termsText = d.multiLineTextBox("Text1", {1200, 1440, 7095, 4695});
     // A screen reader names the terms by the heading above them.
     m_termsText->setAccessibleName(m_heading->text());
-    m_acceptOption = d.option("Option1", tr("I accept terms of the  License."), {3480, 6360, 2655, 255},
-                              false);
-    m_declineOption = d.option("Option2", tr("I do not accept terms of the  License."),
-                               {3480, 6720, 3255, 255}, false);
+    m_acceptOption =
+        d.option("Option1", tr("I accept terms of the  License."), {3480, 6360, 2655, 255}, false);
+    m_declineOption =
+        d.option("Option2", tr("I do not accept terms of the  License."), {3480, 6720, 3255, 255}, false);
     m_nextButton = d.button("Command1", tr("Next >"), {2640, 7200, 1815, 615});
     m_cancelButton = d.button("Command2", tr("Cancel"), {4920, 7200, 1575, 615});
 
@@ -76,8 +79,7 @@ void frmAgree::formLoad()
     }
     buildDesign();
     m_termsText->setPlainText(m_store.readTerms());
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                    screen()->availableGeometry()));
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
     // Shown at its own size and place, framed: show() would let a system
     // whose windows fill the screen by default (a browser page) stretch the
     // terms over the whole page.

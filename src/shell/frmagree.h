@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/agreementstore.h"
+
 #include "widgets/clickablelabel.h"
 
 #include <QWidget>

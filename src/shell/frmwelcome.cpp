@@ -1,9 +1,11 @@
 #include "shell/frmwelcome.h"
 
 #include "app/announcer.h"
+
 #include "widgets/clickablelabel.h"
 #include "widgets/colours.h"
 #include "widgets/design.h"
+
 #include "platform/identity.h"
 
 namespace numbrook {
@@ -17,10 +19,10 @@ frmWelcome::frmWelcome()
                             serif(27.75, true, true), Align::Centre);
     m_versionLine = d.label("Label2", QString(), {5040, 3480, 3255, 615});
     // The notice is a sentence of the program's own, read in the user's language.
-    m_copyright = d.label("Label4", tr("Copyright © 2026 Corvanel Associates"), {3840, 5280, 5295, 495},
-                          notice);
-    m_makerName = d.label("Label1", QString::fromUtf8(kMakerName) + QStringLiteral(" Software"), {4560, 6240, 4215, 495},
-                          notice);
+    m_copyright =
+        d.label("Label4", tr("Copyright © 2026 Corvanel Associates"), {3840, 5280, 5295, 495}, notice);
+    m_makerName = d.label("Label1", QString::fromUtf8(kMakerName) + QStringLiteral(" Software"),
+                          {4560, 6240, 4215, 495}, notice);
     updateReading();
 }
 

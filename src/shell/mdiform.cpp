@@ -2,10 +2,11 @@
 
 #include "app/appcontext.h"
 #include "app/childwindow.h"
+#include "app/handler.h"
+
 #include "widgets/clickablelabel.h"
 #include "widgets/colours.h"
 #include "widgets/design.h"
-#include "app/handler.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -14,7 +15,8 @@
 
 namespace numbrook {
 
-MDIForm::MDIForm(AppContext& context) : m_context(context)
+MDIForm::MDIForm(AppContext& context)
+    : m_context(context)
 {
     setObjectName(QStringLiteral("MDIForm"));
     setWindowTitle(QString::fromLatin1(kProgramName));
@@ -49,8 +51,7 @@ MDIForm::~MDIForm()
 void MDIForm::followActiveChild()
 {
     const ChildWindow* active = m_context.windows.activeWindow();
-    const QList<QAction*>& items =
-        active && !active->menuItems().isEmpty() ? active->menuItems() : m_ownMenu;
+    const QList<QAction*>& items = active && !active->menuItems().isEmpty() ? active->menuItems() : m_ownMenu;
     if (menuBar()->actions() != items) {
         menuBar()->clear();
         menuBar()->addActions(items);
@@ -59,9 +60,8 @@ void MDIForm::followActiveChild()
     // track when a child is removed; keep the title in step here.
     const QMdiSubWindow* frame = m_workspace->activeSubWindow();
     const QString title = QString::fromLatin1(kProgramName);
-    setWindowTitle(frame && frame->isMaximized()
-                       ? QStringLiteral("%1 - [%2]").arg(title, frame->windowTitle())
-                       : title);
+    setWindowTitle(
+        frame && frame->isMaximized() ? QStringLiteral("%1 - [%2]").arg(title, frame->windowTitle()) : title);
 }
 
 void MDIForm::closeEvent(QCloseEvent* event)

@@ -1,15 +1,18 @@
 #include "shell/program.h"
 
-#include "app/handler.h"
-#include "app/version.h"
-#include "drill/frmmultiply.h"
-#include "info/frmabout.h"
-#include "info/frmhelp.h"
-#include "info/frmhelp4.h"
 #include "shell/agreementstore.h"
 #include "shell/frmagree.h"
 #include "shell/frmwelcome.h"
 #include "shell/mdiform.h"
+
+#include "info/frmabout.h"
+#include "info/frmhelp.h"
+#include "info/frmhelp4.h"
+
+#include "drill/frmmultiply.h"
+
+#include "app/handler.h"
+#include "app/version.h"
 
 namespace numbrook {
 
@@ -28,8 +31,7 @@ Program::~Program()
 template <typename W>
 W* Program::closedByUser(W* window)
 {
-    QObject::connect(window, &ChildWindow::closeWanted, window,
-                     [this] { m_context.windows.unload<W>(); });
+    QObject::connect(window, &ChildWindow::closeWanted, window, [this] { m_context.windows.unload<W>(); });
     return window;
 }
 

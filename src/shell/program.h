@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/appcontext.h"
 #include "drill/drillstate.h"
+
+#include "app/appcontext.h"
 
 #include <QPointer>
 

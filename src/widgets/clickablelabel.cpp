@@ -4,7 +4,10 @@
 
 namespace numbrook {
 
-ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+ClickableLabel::ClickableLabel(const QString& text, QWidget* parent)
+    : QLabel(text, parent)
+{
+}
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
 {

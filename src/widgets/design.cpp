@@ -1,14 +1,14 @@
 #include "widgets/design.h"
 
 #include "widgets/clickablelabel.h"
-#include "widgets/linklabel.h"
 #include "widgets/colours.h"
 #include "widgets/linecontrol.h"
+#include "widgets/linklabel.h"
 #include "widgets/mirroring.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -67,7 +67,8 @@ static Qt::Alignment shownAlignment(Align align)
 }
 
 Designer::Designer(QWidget* form, const QFont& defaultFont, const QColor& backColour)
-    : m_parent(form), m_back(backColour)
+    : m_parent(form),
+      m_back(backColour)
 {
     form->setFont(defaultFont);
     setBackColour(form, backColour);
@@ -75,7 +76,8 @@ Designer::Designer(QWidget* form, const QFont& defaultFont, const QColor& backCo
 }
 
 Designer::Designer(QGroupBox* frame)
-    : m_parent(frame), m_back(frame->palette().color(QPalette::Window))
+    : m_parent(frame),
+      m_back(frame->palette().color(QPalette::Window))
 {
     MirroredPlacement::follow(frame);
 }
@@ -115,8 +117,8 @@ void fitToCaption(QLabel* label)
     if (label->text().isEmpty())
         return;
     const QFontMetrics metrics = label->fontMetrics();
-    const QRect wrapped = metrics.boundingRect(QRect(0, 0, label->width(), 1 << 20),
-                                               Qt::TextWordWrap, label->text());
+    const QRect wrapped =
+        metrics.boundingRect(QRect(0, 0, label->width(), 1 << 20), Qt::TextWordWrap, label->text());
     if (wrapped.width() <= label->width() && wrapped.height() <= label->height())
         return;
     // A caption that would wrap past its box is better on one longer line.
@@ -183,14 +185,12 @@ QPushButton* Designer::button(const char* name, const QString& text, TwipsRect r
     return makeButton(name, text, rect, nullptr);
 }
 
-QPushButton* Designer::button(const char* name, const QString& text, TwipsRect rect,
-                              const FontSpec& font)
+QPushButton* Designer::button(const char* name, const QString& text, TwipsRect rect, const FontSpec& font)
 {
     return makeButton(name, text, rect, &font);
 }
 
-QPushButton* Designer::makeButton(const char* name, const QString& text, TwipsRect rect,
-                                  const FontSpec* font)
+QPushButton* Designer::makeButton(const char* name, const QString& text, TwipsRect rect, const FontSpec* font)
 {
     auto* button = place(new QPushButton(text, m_parent), name, rect, font);
     fitCaption(button);
@@ -199,8 +199,7 @@ QPushButton* Designer::makeButton(const char* name, const QString& text, TwipsRe
     return button;
 }
 
-QGroupBox* Designer::frame(const char* name, const QString& text, TwipsRect rect,
-                           const FontSpec& font)
+QGroupBox* Designer::frame(const char* name, const QString& text, TwipsRect rect, const FontSpec& font)
 {
     auto* frame = place(new QGroupBox(text, m_parent), name, rect, &font);
     // Frames and the option buttons in them keep the button-face colour.
@@ -225,13 +224,12 @@ QLabel* Designer::picture(const char* name, TwipsRect rect)
     return picture;
 }
 
-LineControl* Designer::line(const char* name, int x1, int y1, int x2, int y2,
-                            const QColor& colour, int penPixels)
+LineControl* Designer::line(const char* name, int x1, int y1, int x2, int y2, const QColor& colour,
+                            int penPixels)
 {
     auto* line = new LineControl(colour, penPixels, m_parent);
     line->setObjectName(QString::fromLatin1(name));
-    line->setEnds(QPoint(twipsToPixels(x1), twipsToPixels(y1)),
-                  QPoint(twipsToPixels(x2), twipsToPixels(y2)));
+    line->setEnds(QPoint(twipsToPixels(x1), twipsToPixels(y1)), QPoint(twipsToPixels(x2), twipsToPixels(y2)));
     return line;
 }
 

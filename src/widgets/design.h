@@ -66,11 +66,11 @@ public:
     LinkLabel* link(const char* name, TwipsRect place);
     QLineEdit* textBox(const char* name, TwipsRect place, Align align = Align::Left);
     QPlainTextEdit* multiLineTextBox(const char* name, TwipsRect place);
-    QPushButton* button(const char* name, const QString& text, TwipsRect place,
-                        const FontSpec& font);
+    QPushButton* button(const char* name, const QString& text, TwipsRect place, const FontSpec& font);
     QPushButton* button(const char* name, const QString& text, TwipsRect place);
     QGroupBox* frame(const char* name, const QString& text, TwipsRect place, const FontSpec& font);
-    QRadioButton* option(const char* name, const QString& text, TwipsRect place, const FontSpec& font, bool selected)
+    QRadioButton* option(const char* name, const QString& text, TwipsRect place, const FontSpec& font,
+                         bool selected)
     {
         return makeOption(name, text, place, &font, selected);
     }
@@ -81,16 +81,14 @@ public:
     // A picture box: shows a picture at its natural size, clipped to the box.
     QLabel* picture(const char* name, TwipsRect place);
     // A straight line between two points given in twips.
-    LineControl* line(const char* name, int x1, int y1, int x2, int y2, const QColor& colour,
-                      int penPixels);
+    LineControl* line(const char* name, int x1, int y1, int x2, int y2, const QColor& colour, int penPixels);
 
 private:
-    ClickableLabel* makeLabel(const char* name, const QString& text, TwipsRect place,
-                              const FontSpec* font, Align align);
-    QPushButton* makeButton(const char* name, const QString& text, TwipsRect place,
-                            const FontSpec* font);
-    QRadioButton* makeOption(const char* name, const QString& text, TwipsRect place,
-                             const FontSpec* font, bool selected);
+    ClickableLabel* makeLabel(const char* name, const QString& text, TwipsRect place, const FontSpec* font,
+                              Align align);
+    QPushButton* makeButton(const char* name, const QString& text, TwipsRect place, const FontSpec* font);
+    QRadioButton* makeOption(const char* name, const QString& text, TwipsRect place, const FontSpec* font,
+                             bool selected);
     template <typename W>
     W* place(W* widget, const char* name, TwipsRect rect, const FontSpec* font = nullptr);
 

@@ -7,7 +7,9 @@
 namespace numbrook {
 
 LineControl::LineControl(const QColor& colour, int penPixels, QWidget* parent)
-    : QWidget(parent), m_colour(colour), m_pen(std::max(1, penPixels))
+    : QWidget(parent),
+      m_colour(colour),
+      m_pen(std::max(1, penPixels))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

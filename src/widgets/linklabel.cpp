@@ -1,6 +1,5 @@
 #include "widgets/linklabel.h"
 
-
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QStyleOptionFocusRect>
@@ -13,7 +12,10 @@ namespace {
 // which its press action opens.
 class LinkAccessible final : public QAccessibleWidget {
 public:
-    explicit LinkAccessible(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
+    explicit LinkAccessible(LinkLabel* link)
+        : QAccessibleWidget(link, QAccessible::Link)
+    {
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -40,7 +42,8 @@ QAccessibleInterface* linkFor(const QString& className, QObject* object)
 
 } // namespace
 
-LinkLabel::LinkLabel(QWidget* parent) : ClickableLabel(QString(), parent)
+LinkLabel::LinkLabel(QWidget* parent)
+    : ClickableLabel(QString(), parent)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(linkFor), true);
     Q_UNUSED(factoryInstalled);

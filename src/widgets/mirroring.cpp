@@ -5,7 +5,9 @@
 
 namespace numbrook {
 
-MirroredPlacement::MirroredPlacement(QWidget* container) : QObject(container), m_container(container)
+MirroredPlacement::MirroredPlacement(QWidget* container)
+    : QObject(container),
+      m_container(container)
 {
     container->installEventFilter(this);
 }

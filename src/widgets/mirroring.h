@@ -24,10 +24,7 @@ public:
 
     // Where a control designed at left, with the given width, stands in a
     // container of containerWidth when mirrored.
-    static int mirroredLeft(int left, int width, int containerWidth)
-    {
-        return containerWidth - left - width;
-    }
+    static int mirroredLeft(int left, int width, int containerWidth) { return containerWidth - left - width; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

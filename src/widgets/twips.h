@@ -25,8 +25,7 @@ struct TwipsRect {
 
     QRect toPixels() const
     {
-        return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                     twipsToPixels(height));
+        return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
     }
 };
 

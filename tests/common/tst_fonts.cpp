@@ -44,7 +44,8 @@ void TestFonts::designFontsResolveToMetricCompatibleFonts()
     QFETCH(bool, bold);
     QFETCH(bool, italic);
     QFETCH(QString, family);
-    const FontSpec design = isSerif ? serif(points, bold, italic) : FontSpec{"MS Sans Serif", points, bold, italic};
+    const FontSpec design =
+        isSerif ? serif(points, bold, italic) : FontSpec{"MS Sans Serif", points, bold, italic};
     const QFontInfo info(design.toFont());
     QCOMPARE(info.family(), family);
     QCOMPARE(info.bold(), bold);

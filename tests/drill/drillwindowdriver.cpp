@@ -1,6 +1,7 @@
 #include "drillwindowdriver.h"
 
 #include "controls.h"
+
 #include "drill/frmmultiply.h"
 
 #include <QAccessible>
@@ -54,9 +55,10 @@ QWidget* DrillWindowDriver::find(const char* kind, const QString& name) const
         }
     }
     if (own.size() != 1) {
-        const QString problem = !w ? QStringLiteral("the drill window is not open to find %1").arg(name)
-                                   : QStringLiteral("the drill window has %1 %2 %3")
-                                         .arg(own.isEmpty() ? "no" : "more than one", QLatin1String(kind), name);
+        const QString problem = !w
+            ? QStringLiteral("the drill window is not open to find %1").arg(name)
+            : QStringLiteral("the drill window has %1 %2 %3")
+                  .arg(own.isEmpty() ? "no" : "more than one", QLatin1String(kind), name);
         QTest::qFail(qPrintable(problem), __FILE__, __LINE__);
         return nullptr;
     }
@@ -74,8 +76,9 @@ bool DrillWindowDriver::hasEveryControl() const
     have("QLineEdit", {QStringLiteral("txtDiff"), QStringLiteral("txtAnswer")});
     have("QGroupBox", {QStringLiteral("Frame1"), QStringLiteral("Frame2")});
     have("QRadioButton", designOptions());
-    have("QPushButton", {QStringLiteral("cmdNext"), QStringLiteral("cmdCheck"), QStringLiteral("cmdStartOver"),
-                         QStringLiteral("Command1"), QStringLiteral("Command2")});
+    have("QPushButton",
+         {QStringLiteral("cmdNext"), QStringLiteral("cmdCheck"), QStringLiteral("cmdStartOver"),
+          QStringLiteral("Command1"), QStringLiteral("Command2")});
     if (window()) {
         for (const char* item : {"mnuHelp", "mnuExit"}) {
             if (window()->findChildren<QAction*>(QLatin1String(item)).size() != 1) {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "drill/drillstate.h"
 #include "programfixture.h"
+
+#include "drill/drillstate.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,7 +25,10 @@ class frmMultiply;
 // none of the names below is missing, so a test never runs into one.
 class DrillWindowDriver {
 public:
-    explicit DrillWindowDriver(ProgramFixture& fixture) : m_fixture(fixture) {}
+    explicit DrillWindowDriver(ProgramFixture& fixture)
+        : m_fixture(fixture)
+    {
+    }
 
     // The drill window while it is open, else null.
     frmMultiply* window() const;

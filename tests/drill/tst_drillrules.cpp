@@ -1,8 +1,9 @@
 // The drill's rules step by step, with no window: each row is a script of
 // the steps a child takes and the state they leave.
-#include "drill/drillrules.h"
 #include "drillsteps.h"
 #include "testplatform.h"
+
+#include "drill/drillrules.h"
 
 #include <QtTest>
 
@@ -29,8 +30,15 @@ namespace {
 QString stateOf(const DrillState& s)
 {
     return QStringLiteral("table %1 x %2, right %3 wrong %4 total %5 percent %6, test %7 count %8, max %9")
-        .arg(s.multiplicand()).arg(s.multiplier()).arg(s.rightCount()).arg(s.wrongCount()).arg(s.totalCount())
-        .arg(s.percentRight()).arg(s.inTest() ? 1 : 0).arg(s.testCount()).arg(s.maxFactor());
+        .arg(s.multiplicand())
+        .arg(s.multiplier())
+        .arg(s.rightCount())
+        .arg(s.wrongCount())
+        .arg(s.totalCount())
+        .arg(s.percentRight())
+        .arg(s.inTest() ? 1 : 0)
+        .arg(s.testCount())
+        .arg(s.maxFactor());
 }
 
 // Checks an answer to the problem the state holds, right or one off.
@@ -57,43 +65,61 @@ void TestDrillRules::steps_data()
     QTest::addColumn<bool>("roundOver");
 
     QTest::newRow("opening") << "open"
-        << "table 1 x 0, right 0 wrong 0 total 0 percent 0, test 0 count 0, max 12" << false;
-    QTest::newRow("in order from 1 to 12") << "open; next x12"
+                             << "table 1 x 0, right 0 wrong 0 total 0 percent 0, test 0 count 0, max 12"
+                             << false;
+    QTest::newRow("in order from 1 to 12")
+        << "open; next x12"
         << "table 1 x 12, right 0 wrong 0 total 0 percent 0, test 0 count 0, max 12" << false;
-    QTest::newRow("after 12 comes 0") << "open; next x13"
+    QTest::newRow("after 12 comes 0")
+        << "open; next x13"
         << "table 1 x 0, right 0 wrong 0 total 0 percent 0, test 0 count 0, max 12" << false;
-    QTest::newRow("choosing Sequential starts at 0") << "open; next x5; sequential; next"
+    QTest::newRow("choosing Sequential starts at 0")
+        << "open; next x5; sequential; next"
         << "table 1 x 0, right 0 wrong 0 total 0 percent 0, test 0 count 0, max 12" << false;
-    QTest::newRow("a table chosen") << "open; table 7; next x3"
+    QTest::newRow("a table chosen")
+        << "open; table 7; next x3"
         << "table 7 x 3, right 0 wrong 0 total 0 percent 0, test 0 count 0, max 12" << false;
-    QTest::newRow("Percent's click is table 0") << "open; table 7; zero; next"
+    QTest::newRow("Percent's click is table 0")
+        << "open; table 7; zero; next"
         << "table 0 x 1, right 0 wrong 0 total 0 percent 0, test 0 count 0, max 12" << false;
-    QTest::newRow("the percentage is truncated") << "open; next; right x2; next; wrong"
+    QTest::newRow("the percentage is truncated")
+        << "open; next; right x2; next; wrong"
         << "table 1 x 2, right 2 wrong 1 total 3 percent 66, test 0 count 0, max 12" << false;
-    QTest::newRow("random multipliers run 1 to 12") << "open; random; draw 0; next; draw 0.999; next"
+    QTest::newRow("random multipliers run 1 to 12")
+        << "open; random; draw 0; next; draw 0.999; next"
         << "table 1 x 12, right 0 wrong 0 total 0 percent 0, test 0 count 0, max 12" << false;
     QTest::newRow("0-12 draws a multiplier at once, and both factors with each problem")
         << "open; random; draw 0.5; every; draw 0.25; draw 0.999; next"
         << "table 12 x 4, right 0 wrong 0 total 0 percent 0, test 0 count 0, max 12" << false;
-    QTest::newRow("a table chosen after 0-12 stays") << "open; every; table 3; draw 0.5; random; next"
+    QTest::newRow("a table chosen after 0-12 stays")
+        << "open; every; table 3; draw 0.5; random; next"
         << "table 3 x 7, right 0 wrong 0 total 0 percent 0, test 0 count 0, max 12" << false;
-    QTest::newRow("Test Me: table 1, the score cleared, factors to 10") << "open; table 5; next; right; test"
+    QTest::newRow("Test Me: table 1, the score cleared, factors to 10")
+        << "open; table 5; next; right; test"
         << "table 1 x 1, right 0 wrong 0 total 0 percent 0, test 1 count 0, max 10" << false;
-    QTest::newRow("in test mode 0-12 draws to 10") << "open; test; random; draw 0.999; every; draw 0.999; draw 0.999; next"
+    QTest::newRow("in test mode 0-12 draws to 10")
+        << "open; test; random; draw 0.999; every; draw 0.999; draw 0.999; next"
         << "table 10 x 10, right 0 wrong 0 total 0 percent 0, test 1 count 0, max 10" << false;
-    QTest::newRow("in test mode the order still runs to 12") << "open; test; next x12"
+    QTest::newRow("in test mode the order still runs to 12")
+        << "open; test; next x12"
         << "table 1 x 12, right 0 wrong 0 total 0 percent 0, test 1 count 0, max 10" << false;
-    QTest::newRow("twelve checks end a round") << "open; test; next; right; next; wrong x11"
+    QTest::newRow("twelve checks end a round")
+        << "open; test; next; right; next; wrong x11"
         << "table 1 x 2, right 1 wrong 11 total 12 percent 8, test 1 count 12, max 10" << true;
-    QTest::newRow("Start Over after a round: a new one, still testing") << "open; test; next; right x12; over"
+    QTest::newRow("Start Over after a round: a new one, still testing")
+        << "open; test; next; right x12; over"
         << "table 1 x 0, right 0 wrong 0 total 0 percent 0, test 1 count 0, max 10" << false;
-    QTest::newRow("Start Over in practice") << "open; table 4; next x3; wrong; over"
+    QTest::newRow("Start Over in practice")
+        << "open; table 4; next x3; wrong; over"
         << "table 4 x 0, right 0 wrong 0 total 0 percent 0, test 0 count 0, max 12" << false;
-    QTest::newRow("Don't Test Me keeps the score and the factors' bound") << "open; test; next; right; practice"
+    QTest::newRow("Don't Test Me keeps the score and the factors' bound")
+        << "open; test; next; right; practice"
         << "table 1 x 1, right 1 wrong 0 total 1 percent 100, test 0 count 1, max 10" << false;
-    QTest::newRow("Test Me again goes on counting the round") << "open; test; next; right x3; practice; test"
+    QTest::newRow("Test Me again goes on counting the round")
+        << "open; test; next; right x3; practice; test"
         << "table 1 x 1, right 0 wrong 0 total 0 percent 0, test 1 count 3, max 10" << false;
-    QTest::newRow("opening again: practice, the round's count kept") << "open; test; next; right; open"
+    QTest::newRow("opening again: practice, the round's count kept")
+        << "open; test; next; right; open"
         << "table 1 x 0, right 0 wrong 0 total 0 percent 0, test 0 count 1, max 12" << false;
 }
 

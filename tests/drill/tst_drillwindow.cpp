@@ -1,11 +1,13 @@
-#include "drill/frmmultiply.h"
-#include "shell/frmwelcome.h"
-#include "shell/mdiform.h"
+#include "controls.h"
 #include "drillsteps.h"
 #include "drillwindowdriver.h"
 #include "programfixture.h"
 #include "speechrecorder.h"
-#include "controls.h"
+
+#include "shell/frmwelcome.h"
+#include "shell/mdiform.h"
+
+#include "drill/frmmultiply.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -100,8 +102,8 @@ void TestDrillWindow::opensInItsOpeningState()
     QVERIFY(option(15)->isChecked());
     QVERIFY(option(1)->isChecked());
     QVERIFY(box("txtAnswer")->isHidden());
-    for (const char* name : {"Label10", "Label11", "Label12", "Label13", "Label14", "Label15",
-                             "Label16", "Label17", "Label19"})
+    for (const char* name :
+         {"Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16", "Label17", "Label19"})
         QVERIFY2(label(name)->isHidden(), name);
     for (int i = 0; i <= 12; ++i)
         QVERIFY(picture(i)->isHidden());
@@ -194,7 +196,10 @@ void TestDrillWindow::typedAnswersAreJudgedByTheirNumber_data()
     QTest::newRow("1e999") << 6 << "1e999" << false << " 42";
     QTest::newRow("hex") << 6 << "&H2A" << false << " 42";
     QTest::newRow("long text") << 6 << QString(10000, u'9') << false << " 42";
-    QTest::newRow("control characters") << 6 << QStringLiteral("\x01\x1b""42") << false << " 42";
+    QTest::newRow("control characters") << 6
+                                        << QStringLiteral("\x01\x1b"
+                                                          "42")
+                                        << false << " 42";
     QTest::newRow("empty is zero") << 0 << "" << true << " 0";
     QTest::newRow("minus zero is zero") << 0 << "-0" << true << " 0";
     QTest::newRow("minus zero is not 42") << 6 << "-0" << false << " 42";
@@ -220,17 +225,27 @@ void TestDrillWindow::typedAnswersAreJudgedByTheirNumber_data()
     QTest::newRow("Thai digits") << 6 << QStringLiteral("\u0e54\u0e52") << true << " 42";
     QTest::newRow("mathematical bold digits") << 6 << QStringLiteral("\U0001d7d2\U0001d7d0") << true << " 42";
     QTest::newRow("scripts mixed") << 6 << QStringLiteral("4\u0662") << true << " 42";
-    QTest::newRow("full-width blank is not a blank") << 6 << QStringLiteral("\u3000\uff14\uff12") << false << " 42";
-    QTest::newRow("native digits with point and exponent") << 6 << QStringLiteral("\u0664.\u0662e\u0661") << true << " 42";
-    QTest::newRow("Arabic decimal separator stops") << 6 << QStringLiteral("\u0664\u066b\u0662e\u0661") << false << " 42";
-    QTest::newRow("superscript digits are not digits") << 6 << QStringLiteral("\u2074\u00b2") << false << " 42";
+    QTest::newRow("full-width blank is not a blank")
+        << 6 << QStringLiteral("\u3000\uff14\uff12") << false << " 42";
+    QTest::newRow("native digits with point and exponent")
+        << 6 << QStringLiteral("\u0664.\u0662e\u0661") << true << " 42";
+    QTest::newRow("Arabic decimal separator stops")
+        << 6 << QStringLiteral("\u0664\u066b\u0662e\u0661") << false << " 42";
+    QTest::newRow("superscript digits are not digits")
+        << 6 << QStringLiteral("\u2074\u00b2") << false << " 42";
     QTest::newRow("circled digits are not digits") << 6 << QStringLiteral("\u2463\u2461") << false << " 42";
-    QTest::newRow("Chinese numerals are not digits") << 6 << QStringLiteral("\u56db\u5341\u4e8c") << false << " 42";
-    QTest::newRow("Cyrillic letters") << 6 << QStringLiteral("\u0441\u043e\u0440\u043e\u043a") << false << " 42";
+    QTest::newRow("Chinese numerals are not digits")
+        << 6 << QStringLiteral("\u56db\u5341\u4e8c") << false << " 42";
+    QTest::newRow("Cyrillic letters")
+        << 6 << QStringLiteral("\u0441\u043e\u0440\u043e\u043a") << false << " 42";
     QTest::newRow("tab and line feed are skipped") << 6 << "\t4\n2" << true << " 42";
     QTest::newRow("carriage return is not") << 6 << "\r42" << false << " 42";
     QTest::newRow("NUL after the number") << 6 << QString::fromLatin1("42\0x", 4) << true << " 42";
-    QTest::newRow("NUL before the number") << 6 << QString::fromLatin1("\0" "42", 3) << false << " 42";
+    QTest::newRow("NUL before the number") << 6
+                                           << QString::fromLatin1("\0"
+                                                                  "42",
+                                                                  3)
+                                           << false << " 42";
     QTest::newRow("escape and delete") << 6 << "\x1b\x7f" << false << " 42";
 }
 
@@ -422,7 +437,10 @@ void TestDrillWindow::aBrokenFacePictureEndsTheProgramWithAMessage_data()
     const QByteArray bitmap = real.readAll();
     QTest::newRow("truncated") << bitmap.left(bitmap.size() / 2) << "cut short";
     QByteArray huge = bitmap;
-    huge[18] = '\xff'; huge[19] = '\xff'; huge[20] = '\xff'; huge[21] = '\x0f'; // width 268 million
+    huge[18] = '\xff';
+    huge[19] = '\xff';
+    huge[20] = '\xff';
+    huge[21] = '\x0f'; // width 268 million
     QTest::newRow("absurd size") << huge << "size";
 }
 
@@ -465,20 +483,35 @@ void TestDrillWindow::aScreenReaderHearsEachStepWhereTheFocusLands_data()
         const auto row = [byAction](const char* name) -> QTestData& {
             return QTest::addRow("%s, %s", name, byAction ? "by action" : "by mouse") << byAction;
         };
-        row("the problem on opening") << "" << "txtDiff" << "1 times 0";
-        row("the next problem") << "table 7; next" << "txtDiff" << "7 times 1";
-        row("a right answer") << "next; answer 1" << "cmdNext" << "Right: 1 times 1 is 1.";
-        row("a wrong answer") << "table 7; next; answer -1" << "cmdNext" << "Wrong: 7 times 1 is 7.";
-        row("the problem after a check") << "next; answer -1; next" << "txtDiff" << "1 times 2";
-        row("test mode on") << "test" << "Command1" << "Test mode: the score is shown.";
-        row("a check in test mode") << "test; next; answer 1" << "cmdNext"
-                                    << QString(QStringLiteral("Right: 1 times 1 is 1.") + score);
+        row("the problem on opening") << ""
+                                      << "txtDiff"
+                                      << "1 times 0";
+        row("the next problem") << "table 7; next"
+                                << "txtDiff"
+                                << "7 times 1";
+        row("a right answer") << "next; answer 1"
+                              << "cmdNext"
+                              << "Right: 1 times 1 is 1.";
+        row("a wrong answer") << "table 7; next; answer -1"
+                              << "cmdNext"
+                              << "Wrong: 7 times 1 is 7.";
+        row("the problem after a check") << "next; answer -1; next"
+                                         << "txtDiff"
+                                         << "1 times 2";
+        row("test mode on") << "test"
+                            << "Command1"
+                            << "Test mode: the score is shown.";
+        row("a check in test mode") << "test; next; answer 1"
+                                    << "cmdNext" << QString(QStringLiteral("Right: 1 times 1 is 1.") + score);
         row("the end of a round")
             << "test; " + round << "cmdNext"
             << "Right: 1 times 12 is 12. Score: 12 right, 0 wrong, 12 total, 100 percent. The round is over.";
-        row("the next press after a round") << "test; " + round + "; next" << "txtDiff"
+        row("the next press after a round") << "test; " + round + "; next"
+                                            << "txtDiff"
                                             << "A new round: press Next Problem for its first problem.";
-        row("test mode off") << "test; practice" << "Command2" << "Practice mode: the score is hidden.";
+        row("test mode off") << "test; practice"
+                             << "Command2"
+                             << "Practice mode: the score is hidden.";
     }
 }
 
@@ -643,7 +676,7 @@ void TestDrillWindow::aRepeatedKeyAfterACheckNeverWipesTheRound()
     for (int i = 1; i <= 4; ++i)
         QVERIFY(picture(i)->isVisible());
     QVERIFY(!label("Label1")->text().isEmpty()); // the next problem is on show
-    QVERIFY(button("cmdCheck")->isEnabled());     // and waits for its answer
+    QVERIFY(button("cmdCheck")->isEnabled());    // and waits for its answer
     QCOMPARE(QApplication::focusWidget(), box("txtDiff"));
 }
 

@@ -1,4 +1,5 @@
 #include "drill/facepicture.h"
+
 #include "app/handler.h"
 
 #include <QFile>

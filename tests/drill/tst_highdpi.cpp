@@ -1,6 +1,7 @@
-#include "drill/frmmultiply.h"
-#include "programfixture.h"
 #include "controls.h"
+#include "programfixture.h"
+
+#include "drill/frmmultiply.h"
 
 #include <QApplication>
 #include <QFile>
@@ -36,7 +37,8 @@ void TestHighDpi::facesAreSharpOnADoubleScreen()
     QCOMPARE(qApp->devicePixelRatio(), 2.0);
     ProgramFixture fixture;
     for (const char* name : {"gsmile@2x.bmp", "bsmile@2x.bmp"})
-        QVERIFY(QFile::copy(QStringLiteral(NUMBROOK_DATA_DIR "/") + QLatin1String(name), fixture.path(QLatin1String(name))));
+        QVERIFY(QFile::copy(QStringLiteral(NUMBROOK_DATA_DIR "/") + QLatin1String(name),
+                            fixture.path(QLatin1String(name))));
     fixture.start();
     fixture.chooseMenu(QStringLiteral("mnuStart"));
     auto* drill = fixture.windows().window<frmMultiply>();

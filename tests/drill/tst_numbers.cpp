@@ -1,6 +1,7 @@
-#include "platform/mixingrandom.h"
 #include "drill/decimaldigits.h"
 #include "drill/numbers.h"
+
+#include "platform/mixingrandom.h"
 
 #include <QChar>
 #include <QTest>
@@ -55,17 +56,26 @@ void TestNumbers::readNumber_data()
     QTest::newRow("octal prefix is not a number") << QByteArray("&O52") << 0.0;
     QTest::newRow("nan is a word") << QByteArray("nan") << 0.0;
     QTest::newRow("arabic-indic digits") << QByteArray("\xd9\xa4\xd9\xa2") << 42.0;
-    QTest::newRow("native digits in fraction and exponent") << QByteArray("\xd9\xa2.\xd9\xa5" "e\xd9\xa1") << 25.0;
+    QTest::newRow("native digits in fraction and exponent") << QByteArray("\xd9\xa2.\xd9\xa5"
+                                                                          "e\xd9\xa1")
+                                                            << 25.0;
     QTest::newRow("only '.' is a decimal point") << QByteArray("\xd9\xa2\xd9\xab\xd9\xa5") << 2.0;
     // Malformed UTF-8 is no digit, not even when it spells one in too many bytes.
-    QTest::newRow("overlong digit stops") << QByteArray("4\xc0\xb2" "2") << 4.0;
+    QTest::newRow("overlong digit stops") << QByteArray("4\xc0\xb2"
+                                                        "2")
+                                          << 4.0;
     QTest::newRow("cut-off sequence stops") << QByteArray("42\xd9") << 42.0;
-    QTest::newRow("stray continuation byte") << QByteArray("\x80" "42") << 0.0;
-    QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80" "42") << 0.0;
-    QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80" "42") << 0.0;
+    QTest::newRow("stray continuation byte") << QByteArray("\x80"
+                                                           "42")
+                                             << 0.0;
+    QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80"
+                                                     "42")
+                                       << 0.0;
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80"
+                                                   "42")
+                                     << 0.0;
     QTest::newRow("underflow") << QByteArray("1e-999") << 0.0;
-    QTest::newRow("underflow without exponent")
-        << (QByteArray("0.") + QByteArray(400, '0') + "1") << 0.0;
+    QTest::newRow("underflow without exponent") << (QByteArray("0.") + QByteArray(400, '0') + "1") << 0.0;
     QTest::newRow("long run of zeros") << (QByteArray(10000, '0') + "42") << 42.0;
 }
 
@@ -84,8 +94,10 @@ void TestNumbers::digitsOfEveryScriptAsQtKnowsThem()
     for (char32_t c = 0; c <= 0x10FFFF; ++c) {
         const int expected = QChar::category(c) == QChar::Number_DecimalDigit ? QChar::digitValue(c) : -1;
         if (decimalDigitValue(c) != expected)
-            QFAIL(qPrintable(QStringLiteral("U+%1: %2, Qt says %3").arg(uint(c), 4, 16, QLatin1Char('0'))
-                                 .arg(decimalDigitValue(c)).arg(expected)));
+            QFAIL(qPrintable(QStringLiteral("U+%1: %2, Qt says %3")
+                                 .arg(uint(c), 4, 16, QLatin1Char('0'))
+                                 .arg(decimalDigitValue(c))
+                                 .arg(expected)));
         digits += expected >= 0;
     }
     QVERIFY(digits >= 650); // Unicode 14 has 660; a lost run would show here
@@ -97,7 +109,9 @@ void TestNumbers::everyScriptReadsItsOwnNumbers()
     for (char32_t zero = 0; zero <= 0x10FFFF; ++zero) {
         if (QChar::category(zero) != QChar::Number_DecimalDigit || QChar::digitValue(zero) != 0)
             continue;
-        const auto digit = [zero](int value) { return QString::fromUcs4(std::u32string(1, zero + value).data(), 1); };
+        const auto digit = [zero](int value) {
+            return QString::fromUcs4(std::u32string(1, zero + value).data(), 1);
+        };
         const QString fortyTwo = digit(4) + digit(2);
         const QString twoPointFive = u' ' + digit(2) + u'.' + digit(5);
         QCOMPARE(numbrook::readNumber(fortyTwo.toStdString()), 42.0);

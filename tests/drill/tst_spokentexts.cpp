@@ -1,9 +1,10 @@
 // What a screen reader is told in the drill, built from the numbers alone,
 // in every language the program ships, each count in every plural form the
 // language has.
-#include "drill/spokentexts.h"
 #include "languagescope.h"
 #include "testplatform.h"
+
+#include "drill/spokentexts.h"
 
 #include <QtTest>
 
@@ -32,10 +33,10 @@ void TestSpokenTexts::score_data()
         const QString language = QString::fromLatin1(code);
         if (!covered.contains(language))
             covered << language;
-        const QString name = QStringLiteral("%1: %2, %3, %4, %5").arg(language).arg(right).arg(wrong).arg(total)
-                                 .arg(percent);
-        QTest::newRow(qPrintable(name)) << language << right << wrong << total << percent
-                                        << QString::fromUtf8(spoken);
+        const QString name =
+            QStringLiteral("%1: %2, %3, %4, %5").arg(language).arg(right).arg(wrong).arg(total).arg(percent);
+        QTest::newRow(qPrintable(name))
+            << language << right << wrong << total << percent << QString::fromUtf8(spoken);
     };
     // Counts chosen to reach each plural form: Arabic has six (0, 1, 2, 3 to
     // 10, 11 to 99, 100 to 102), Polish three (1; 2 to 4 but not 12 to 14;
@@ -45,7 +46,8 @@ void TestSpokenTexts::score_data()
     row("ar", 0, 1, 1, 0, "النتيجة: لا إجابة صحيحة، إجابة خاطئة واحدة، عدد الأسئلة 1، النسبة 0 بالمئة.");
     row("ar", 2, 3, 5, 40, "النتيجة: إجابتان صحيحتان، 3 إجابات خاطئة، عدد الأسئلة 5، النسبة 40 بالمئة.");
     row("ar", 11, 100, 111, 9, "النتيجة: 11 إجابة صحيحة، 100 إجابة خاطئة، عدد الأسئلة 111، النسبة 9 بالمئة.");
-    row("ar", 102, 7, 109, 93, "النتيجة: 102 إجابة صحيحة، 7 إجابات خاطئة، عدد الأسئلة 109، النسبة 93 بالمئة.");
+    row("ar", 102, 7, 109, 93,
+        "النتيجة: 102 إجابة صحيحة، 7 إجابات خاطئة، عدد الأسئلة 109، النسبة 93 بالمئة.");
     row("de", 1, 2, 3, 33, "Punkte: 1 richtig, 2 falsch, 3 insgesamt, 33 Prozent.");
     row("de", 2, 1, 3, 66, "Punkte: 2 richtig, 1 falsch, 3 insgesamt, 66 Prozent.");
     row("es", 1, 2, 3, 33, "Puntos: 1 acierto, 2 fallos, 3 en total, 33 por ciento.");
@@ -92,12 +94,15 @@ void TestSpokenTexts::checkResult_data()
     QTest::newRow("practice, wrong") << "en" << false << 3 << false << "Wrong: 6 times 7 is 42.";
     QTest::newRow("test, wrong") << "en" << true << 0 << false
                                  << "Wrong: 6 times 7 is 42. Score: 0 right, 1 wrong, 1 total, 0 percent.";
-    QTest::newRow("the end of a round") << "en" << true << 11 << true
+    QTest::newRow("the end of a round")
+        << "en" << true << 11 << true
         << "Right: 6 times 7 is 42. Score: 12 right, 0 wrong, 12 total, 100 percent. The round is over.";
     QTest::newRow("German, the end of a round") << "de" << true << 11 << false
-        << "Falsch: 6 mal 7 ist 42. Punkte: 11 richtig, 1 falsch, 12 insgesamt, 91 Prozent. Die Runde ist vorbei.";
+                                                << "Falsch: 6 mal 7 ist 42. Punkte: 11 richtig, 1 falsch, 12 "
+                                                   "insgesamt, 91 Prozent. Die Runde ist vorbei.";
     QTest::newRow("Arabic, test") << "ar" << true << 2 << true
-        << QString::fromUtf8("صح: 6 ضرب 7 يساوي 42. النتيجة: 3 إجابات صحيحة، لا إجابة خاطئة، عدد الأسئلة 3، النسبة 100 بالمئة.");
+                                  << QString::fromUtf8("صح: 6 ضرب 7 يساوي 42. النتيجة: 3 إجابات صحيحة، لا "
+                                                       "إجابة خاطئة، عدد الأسئلة 3، النسبة 100 بالمئة.");
 }
 
 void TestSpokenTexts::checkResult()

@@ -41,12 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view content(reinterpret_cast<const char*>(data), size);
 
     const std::optional<std::string> field = numbrook::ReadFirstField(content);
-    require(field.has_value() != onlyBlanks(content), "a field found in blanks, or none in text",
-            content);
+    require(field.has_value() != onlyBlanks(content), "a field found in blanks, or none in text", content);
     if (field) {
         require(field->size() <= content.size(), "the field is longer than the file", content);
-        require(content.find(*field) != std::string_view::npos, "the field is not in the file",
-                content);
+        require(content.find(*field) != std::string_view::npos, "the field is not in the file", content);
         const bool quoted = content[content.find_first_not_of(" \t")] == '"';
         require(field->find_first_of(quoted ? "\"" : ",\r\n") == std::string::npos,
                 "the field runs past its end", content);
@@ -55,16 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Any text without quotes, quoted and followed by more of the file.
     const std::string value = without(content, "\"");
     const std::string quotedFile = " \t\"" + value + "\"," + std::string(content);
-    require(numbrook::ReadFirstField(quotedFile) == value, "a quoted value does not read back",
-            content);
+    require(numbrook::ReadFirstField(quotedFile) == value, "a quoted value does not read back", content);
 
     // The same without quotes, where it cannot be mistaken for its end.
     std::string plain = without(content, "\",\r\n");
     plain.erase(0, plain.find_first_not_of(" \t"));
     if (!plain.empty()) {
         const std::string plainFile = "  " + plain + "\r\n" + std::string(content);
-        require(numbrook::ReadFirstField(plainFile) == plain, "a plain value does not read back",
-                content);
+        require(numbrook::ReadFirstField(plainFile) == plain, "a plain value does not read back", content);
     }
     return 0;
 }

@@ -11,12 +11,12 @@
 #include <QChar>
 
 #include <clocale>
-#include <cwchar>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <string>
 #include <string_view>
 
@@ -24,7 +24,11 @@ namespace {
 
 class Cursor {
 public:
-    explicit Cursor(std::string_view text) : m_text(text) { skipBlanks(); }
+    explicit Cursor(std::string_view text)
+        : m_text(text)
+    {
+        skipBlanks();
+    }
     bool atEnd() const { return m_pos >= m_text.size(); }
     char peek() const { return atEnd() ? '\0' : m_text[m_pos]; }
     char take()
@@ -39,15 +43,18 @@ public:
 private:
     void skipBlanks()
     {
-        while (m_pos < m_text.size()
-               && (m_text[m_pos] == ' ' || m_text[m_pos] == '\t' || m_text[m_pos] == '\n'))
+        while (m_pos < m_text.size() &&
+               (m_text[m_pos] == ' ' || m_text[m_pos] == '\t' || m_text[m_pos] == '\n'))
             ++m_pos;
     }
     std::string_view m_text;
     std::size_t m_pos = 0;
 };
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The characters of text that form its leading number, blanks removed;
 // empty when the text does not begin with one.

@@ -1,17 +1,23 @@
-#include "platform/identity.h"
 #include "captions.h"
 #include "controls.h"
-#include "app/childwindow.h"
-#include "widgets/fonts.h"
-#include "info/frmabout.h"
+#include "languagescope.h"
+#include "programfixture.h"
+
 #include "shell/frmagree.h"
 #include "shell/frmwelcome.h"
-#include "drill/frmmultiply.h"
-#include "languagescope.h"
 #include "shell/mdiform.h"
-#include "widgets/mirroring.h"
-#include "programfixture.h"
+
+#include "info/frmabout.h"
+
+#include "drill/frmmultiply.h"
+
+#include "app/childwindow.h"
 #include "app/translations.h"
+
+#include "widgets/fonts.h"
+#include "widgets/mirroring.h"
+
+#include "platform/identity.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -20,8 +26,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -62,7 +68,8 @@ QList<SourceText> sourceTexts()
         if (xml.name() == u"name")
             context = xml.readElementText();
         else if (xml.name() == u"message")
-            texts.append({context, QString(), QString(), xml.attributes().value(QStringLiteral("numerus")) == u"yes"});
+            texts.append(
+                {context, QString(), QString(), xml.attributes().value(QStringLiteral("numerus")) == u"yes"});
         else if (xml.name() == u"source")
             texts.last().text = xml.readElementText();
         else if (xml.name() == u"comment")
@@ -93,7 +100,8 @@ QStringList translationsOf(const QTranslator& translator, const SourceText& sour
 }
 
 // Quotation marks of the languages shipped, opening and closing.
-const QString kQuotationMarks = QStringLiteral("\"'\u00ab\u00bb\u201e\u201c\u201d\u2018\u2019\u201a\u2039\u203a\u300c\u300d");
+const QString kQuotationMarks =
+    QStringLiteral("\"'\u00ab\u00bb\u201e\u201c\u201d\u2018\u2019\u201a\u2039\u203a\u300c\u300d");
 
 bool isNoBreakSpace(QChar c)
 {
@@ -110,8 +118,8 @@ QString quotesAround(const QString& text, qsizetype from, qsizetype length)
         --before;
     while (after < text.size() && isNoBreakSpace(text[after]))
         ++after;
-    if (before < 0 || after >= text.size() || !kQuotationMarks.contains(text[before])
-        || !kQuotationMarks.contains(text[after]))
+    if (before < 0 || after >= text.size() || !kQuotationMarks.contains(text[before]) ||
+        !kQuotationMarks.contains(text[after]))
         return {};
     return QString(text[before]) + text[after];
 }
@@ -142,13 +150,20 @@ int accessKeys(const QString& text)
 // addresses and numbers, the times sign and the rule under the problem.
 QStringList dataTexts(const QString& programDir)
 {
-    return {QDir::toNativeSeparators(programDir), programDir,
-            QStringLiteral("http://%1%2").arg(QString::fromUtf8(kMakerHost), QString::fromUtf8(kMakerProgramsPath)),
+    return {QDir::toNativeSeparators(programDir),
+            programDir,
+            QStringLiteral("http://%1%2")
+                .arg(QString::fromUtf8(kMakerHost), QString::fromUtf8(kMakerProgramsPath)),
             QStringLiteral("http://") + QString::fromUtf8(kMakerHost),
             QString::fromUtf8(kMakerAboutNotice),
-            QString::fromUtf8(kMakerStreet), QString::fromUtf8(kMakerCity), QString::fromUtf8(kMakerTelephone),
-            QStringLiteral("Corvanel Associates Software"), QStringLiteral("CORVANEL ASSOCIATES"),
-            QStringLiteral("Corvanel Associates"), QString::fromLatin1(kProgramName), QStringLiteral("X")};
+            QString::fromUtf8(kMakerStreet),
+            QString::fromUtf8(kMakerCity),
+            QString::fromUtf8(kMakerTelephone),
+            QStringLiteral("Corvanel Associates Software"),
+            QStringLiteral("CORVANEL ASSOCIATES"),
+            QStringLiteral("Corvanel Associates"),
+            QString::fromLatin1(kProgramName),
+            QStringLiteral("X")};
 }
 
 // A shown text that is English: what is left of it once the pseudo-translated
@@ -237,7 +252,8 @@ void TestTranslations::checkWindow(const QWidget* window, const ProgramFixture& 
     QVERIFY(window);
     const QStringList data = dataTexts(fixture.dir());
     for (const QString& text : shownTexts(window))
-        QVERIFY2(!isUntranslated(text, data), qPrintable(window->objectName() + QStringLiteral(": \"") + text + u'"'));
+        QVERIFY2(!isUntranslated(text, data),
+                 qPrintable(window->objectName() + QStringLiteral(": \"") + text + u'"'));
     QStringList clipped = clippedCaptions(window);
     // Three captions of the designs are boxed in by the control beside them
     // (the factors' names by the factor and the times sign, the general help's
@@ -276,7 +292,8 @@ void TestTranslations::everyShownTextIsTranslatedAndFits()
     QVERIFY(drill);
     for (const QString& item : fixture.menuBarTexts())
         QVERIFY2(!isUntranslated(item, data), qPrintable(item));
-    QVERIFY2(!isUntranslated(fixture.mainWindow()->windowTitle(), data), qPrintable(fixture.mainWindow()->windowTitle()));
+    QVERIFY2(!isUntranslated(fixture.mainWindow()->windowTitle(), data),
+             qPrintable(fixture.mainWindow()->windowTitle()));
     checkWindow(drill, fixture);
 
     for (const char* name : {"frmHelp4", "frmhelp", "frmAbout"})
@@ -334,8 +351,9 @@ void TestTranslations::shippedTranslationsAreComplete()
         const QStringList said = translationsOf(translator, source);
         for (qsizetype count = 0; count < said.size(); ++count) {
             const QString& translated = said[count];
-            const QString problem = where + (source.holdsACount ? QStringLiteral(" for %1").arg(count) : QString())
-                + QStringLiteral(" -> \"") + translated + QStringLiteral("\" ");
+            const QString problem = where +
+                (source.holdsACount ? QStringLiteral(" for %1").arg(count) : QString()) +
+                QStringLiteral(" -> \"") + translated + QStringLiteral("\" ");
             QVERIFY2(!translated.isEmpty(), qPrintable(problem + QStringLiteral("is not translated")));
             QVERIFY2(placeholders(translated) == placeholders(source.text),
                      qPrintable(problem + QStringLiteral("changes its placeholders")));
@@ -343,10 +361,12 @@ void TestTranslations::shippedTranslationsAreComplete()
                      qPrintable(problem + QStringLiteral("changes its access keys")));
             QVERIFY2(!translated.back().isSpace() || source.text.back().isSpace(),
                      qPrintable(problem + QStringLiteral("ends in a blank")));
-            QVERIFY2(!translated.contains(QStringLiteral("  ")), qPrintable(problem + QStringLiteral("has two blanks in a row")));
+            QVERIFY2(!translated.contains(QStringLiteral("  ")),
+                     qPrintable(problem + QStringLiteral("has two blanks in a row")));
             // A language may name one or two in words; any other count is said.
             if (source.text.contains(QStringLiteral("%n")) && count > 2)
-                QVERIFY2(translated.contains(QStringLiteral("%n")), qPrintable(problem + QStringLiteral("leaves out the count")));
+                QVERIFY2(translated.contains(QStringLiteral("%n")),
+                         qPrintable(problem + QStringLiteral("leaves out the count")));
         }
     }
     const QString direction = translator.translate("QGuiApplication", "QT_LAYOUT_DIRECTION");
@@ -377,15 +397,24 @@ void TestTranslations::desktopLanguageChoosesTheTranslation_data()
     QTest::addColumn<QStringList>("uiLanguages");
     QTest::addColumn<QString>("installed");
     QTest::addColumn<QString>("startText");
-    QTest::newRow("German") << QStringList{"de-DE"} << "de" << "Start";
-    QTest::newRow("Austrian German falls back to German") << QStringList{"de-AT", "de"} << "de" << "Start";
-    QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "pt_BR" << "Começar";
-    QTest::newRow("simplified Chinese") << QStringList{"zh-Hans-CN", "zh-CN", "zh"} << "zh_CN" << "开始";
-    QTest::newRow("Arabic") << QStringList{"ar-EG"} << "ar" << "ابدأ";
-    QTest::newRow("English first wins") << QStringList{"en-GB", "fr-FR"} << "" << "Start";
-    QTest::newRow("a language not shipped, then Italian") << QStringList{"ja-JP", "it-IT"} << "it" << "Inizia";
-    QTest::newRow("no language shipped") << QStringList{"ja-JP", "ko-KR"} << "" << "Start";
-    QTest::newRow("the C locale") << QStringList{"C"} << "" << "Start";
+    QTest::newRow("German") << QStringList{"de-DE"} << "de"
+                            << "Start";
+    QTest::newRow("Austrian German falls back to German") << QStringList{"de-AT", "de"} << "de"
+                                                          << "Start";
+    QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "pt_BR"
+                                          << "Começar";
+    QTest::newRow("simplified Chinese") << QStringList{"zh-Hans-CN", "zh-CN", "zh"} << "zh_CN"
+                                        << "开始";
+    QTest::newRow("Arabic") << QStringList{"ar-EG"} << "ar"
+                            << "ابدأ";
+    QTest::newRow("English first wins") << QStringList{"en-GB", "fr-FR"} << ""
+                                        << "Start";
+    QTest::newRow("a language not shipped, then Italian") << QStringList{"ja-JP", "it-IT"} << "it"
+                                                          << "Inizia";
+    QTest::newRow("no language shipped") << QStringList{"ja-JP", "ko-KR"} << ""
+                                         << "Start";
+    QTest::newRow("the C locale") << QStringList{"C"} << ""
+                                  << "Start";
 }
 
 void TestTranslations::desktopLanguageChoosesTheTranslation()
@@ -415,8 +444,11 @@ void TestTranslations::arabicMirrorsEveryWindow()
     QVERIFY(drill);
     const auto checkMirrored = [](const QWidget* control, int designLeft) {
         const int expected = control->parentWidget()->width() - designLeft - control->width();
-        QVERIFY2(control->x() == expected, qPrintable(QStringLiteral("%1 at %2, mirrored design at %3")
-                                                          .arg(control->objectName()).arg(control->x()).arg(expected)));
+        QVERIFY2(control->x() == expected,
+                 qPrintable(QStringLiteral("%1 at %2, mirrored design at %3")
+                                .arg(control->objectName())
+                                .arg(control->x())
+                                .arg(expected)));
     };
     for (const int width : {drill->width(), drill->width() + 200}) {
         drill->resize(width, drill->height());
@@ -424,8 +456,8 @@ void TestTranslations::arabicMirrorsEveryWindow()
         checkMirrored(control(drill, QStringLiteral("Option13")), twipsToPixels(240)); // inside Frame1
         checkMirrored(control(drill, QStringLiteral("cmdCheck")), twipsToPixels(8400));
         checkMirrored(control(drill, QStringLiteral("Picture1(1)")), twipsToPixels(240));
-        QVERIFY(control(drill, QStringLiteral("Picture1(1)"))->x()
-                > control(drill, QStringLiteral("Picture1(2)"))->x());
+        QVERIFY(control(drill, QStringLiteral("Picture1(1)"))->x() >
+                control(drill, QStringLiteral("Picture1(2)"))->x());
     }
     QCOMPARE(control(drill, QStringLiteral("txtDiff"))->layoutDirection(), Qt::LeftToRight);
     QCOMPARE(control(drill, QStringLiteral("txtAnswer"))->layoutDirection(), Qt::LeftToRight);
@@ -438,9 +470,12 @@ void TestTranslations::arabicMirrorsEveryWindow()
     // The About box opens in its normal size inside the workspace, not past its right edge.
     const QWidget* frame = about->parentWidget();
     const QRect workspace = frame->parentWidget()->rect();
-    QVERIFY2(workspace.contains(frame->geometry()), qPrintable(QStringLiteral("About box at %1,%2 %3x%4")
-                                                                    .arg(frame->x()).arg(frame->y())
-                                                                    .arg(frame->width()).arg(frame->height())));
+    QVERIFY2(workspace.contains(frame->geometry()),
+             qPrintable(QStringLiteral("About box at %1,%2 %3x%4")
+                            .arg(frame->x())
+                            .arg(frame->y())
+                            .arg(frame->width())
+                            .arg(frame->height())));
 }
 
 void TestTranslations::onlyThePointIsADecimalPoint_data()
@@ -451,9 +486,11 @@ void TestTranslations::onlyThePointIsADecimalPoint_data()
     for (const QString& language : LanguageScope::everyLanguage()) {
         // On the 0 table the product is 0: "0,5" reads as 0 and "0.5" as a half.
         QTest::addRow("%s: comma", qPrintable(language)) << language << "0,5" << true;
-        QTest::addRow("%s: Arabic decimal separator", qPrintable(language)) << language << "\u0660\u066b\u0665" << true;
+        QTest::addRow("%s: Arabic decimal separator", qPrintable(language))
+            << language << "\u0660\u066b\u0665" << true;
         QTest::addRow("%s: point", qPrintable(language)) << language << "0.5" << false;
-        QTest::addRow("%s: Arabic-Indic digits and a point", qPrintable(language)) << language << "\u0660.\u0665" << false;
+        QTest::addRow("%s: Arabic-Indic digits and a point", qPrintable(language))
+            << language << "\u0660.\u0665" << false;
     }
 }
 
@@ -483,8 +520,8 @@ std::map<QString, QString> drillCaptions()
 {
     ProgramFixture fixture;
     fixture.start();
-    auto* drill = fixture.chooseMenu(QStringLiteral("mnuStart")) ? fixture.windows().window<frmMultiply>()
-                                                                 : nullptr;
+    auto* drill =
+        fixture.chooseMenu(QStringLiteral("mnuStart")) ? fixture.windows().window<frmMultiply>() : nullptr;
     std::map<QString, QString> captions;
     if (!drill) {
         QTest::qFail("the drill window does not open", __FILE__, __LINE__);
@@ -539,19 +576,21 @@ void TestTranslations::namedControlsAreQuotedAsCaptioned()
             marks = found;
         ++quoted;
         if (found != marks)
-            return QStringLiteral("%1 -> \"%2\" quotes \"%3\" with %4, elsewhere %5").arg(where, translated, name, found, marks);
+            return QStringLiteral("%1 -> \"%2\" quotes \"%3\" with %4, elsewhere %5")
+                .arg(where, translated, name, found, marks);
         return QString();
     };
     for (const SourceText& source : sourceTexts()) {
         const QString where = source.context + QStringLiteral(": \"") + source.text + u'"';
         const QString translated = translationsOf(translator, source).constLast();
-        const bool isACaption = std::any_of(captions.cbegin(), captions.cend(), [&source](const auto& caption) {
-            return caption.first == source.text.trimmed();
-        });
+        const bool isACaption =
+            std::any_of(captions.cbegin(), captions.cend(),
+                        [&source](const auto& caption) { return caption.first == source.text.trimmed(); });
         // What is left of the English text once the names found are taken out.
         QString unmatched = isACaption ? QString() : source.text;
         for (const auto& [caption, translatedCaption] : captions) {
-            const QRegularExpression named(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(caption)));
+            const QRegularExpression named(
+                QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(caption)));
             if (!unmatched.contains(named))
                 continue;
             unmatched.replace(named, QString(caption.size(), u'_'));
@@ -597,12 +636,15 @@ void TestTranslations::punctuationIsSpacedAlike()
                     continue;
                 const QChar beside = opening ? translated[i] : translated[i - 1];
                 const QString where = language + QStringLiteral(" \"") + translated + u'"';
-                QVERIFY2(beside != u' ', qPrintable(where + QStringLiteral(": an ordinary blank beside ") + mark));
-                const QString spacing = isNoBreakSpace(beside) ? QStringLiteral("a no-break space") : QStringLiteral("no blank");
-                const auto [seen, inserted] = firstSeen.try_emplace(mark, spacing + QStringLiteral(" in ") + where);
+                QVERIFY2(beside != u' ',
+                         qPrintable(where + QStringLiteral(": an ordinary blank beside ") + mark));
+                const QString spacing =
+                    isNoBreakSpace(beside) ? QStringLiteral("a no-break space") : QStringLiteral("no blank");
+                const auto [seen, inserted] =
+                    firstSeen.try_emplace(mark, spacing + QStringLiteral(" in ") + where);
                 QVERIFY2(inserted || seen->second.startsWith(spacing + u' '),
-                         qPrintable(where + QStringLiteral(" has ") + spacing + QStringLiteral(" beside ") + mark
-                                    + QStringLiteral(", but ") + seen->second));
+                         qPrintable(where + QStringLiteral(" has ") + spacing + QStringLiteral(" beside ") +
+                                    mark + QStringLiteral(", but ") + seen->second));
             }
         }
     }
@@ -635,12 +677,14 @@ void TestTranslations::windowsOfAKindAreNamedAlike()
         const ChildWindow* help = fixture.loadWindow(QString::fromLatin1(name));
         QVERIFY(help);
         const QString title = help->windowTitle();
-        const QRegularExpressionMatch join = QRegularExpression(QStringLiteral("\\d+([^\\p{L}]*)")).match(title);
+        const QRegularExpressionMatch join =
+            QRegularExpression(QStringLiteral("\\d+([^\\p{L}]*)")).match(title);
         QVERIFY2(join.hasMatch(), qPrintable(title));
         joins << join.captured(1);
         const QString close = menuItem(QStringLiteral("mnuExit"));
         QVERIFY2(!close.isEmpty() && close != quit,
-                 qPrintable(QStringLiteral("%1 closes with \"%2\", the program ends with \"%3\"").arg(title, close, quit)));
+                 qPrintable(QStringLiteral("%1 closes with \"%2\", the program ends with \"%3\"")
+                                .arg(title, close, quit)));
         QVERIFY(fixture.chooseMenu(QStringLiteral("mnuExit")));
     }
     QVERIFY2(joins[0] == joins[1], qPrintable(QStringLiteral("\"%1\" and \"%2\"").arg(joins[0], joins[1])));
@@ -672,7 +716,8 @@ void TestTranslations::rightToLeftMessagesShowPathsWhole()
     const QString message = QString::fromStdString(fixture.platform.messages[0].text);
     const QString path = fixture.path(file);
     const qsizetype at = message.indexOf(QDir::toNativeSeparators(path)) >= 0
-        ? message.indexOf(QDir::toNativeSeparators(path)) : message.indexOf(path);
+        ? message.indexOf(QDir::toNativeSeparators(path))
+        : message.indexOf(path);
     QVERIFY2(at > 0, qPrintable(message));
 
     // As a right-to-left window lays the message out: the path is one run of
@@ -687,7 +732,9 @@ void TestTranslations::rightToLeftMessagesShowPathsWhole()
     const QList<QGlyphRun> runs = layout.glyphRuns(int(at), int(path.size()));
     QVERIFY2(runs.size() == 1 && !runs[0].isRightToLeft(),
              qPrintable(QStringLiteral("%1 runs, the first right to left: %2; in \"%3\"")
-                            .arg(runs.size()).arg(!runs.isEmpty() && runs[0].isRightToLeft()).arg(message)));
+                            .arg(runs.size())
+                            .arg(!runs.isEmpty() && runs[0].isRightToLeft())
+                            .arg(message)));
 }
 
 QTEST_MAIN(TestTranslations)

@@ -1,15 +1,19 @@
-#include "widgets/clickablelabel.h"
-#include "widgets/linklabel.h"
-#include "drill/frmmultiply.h"
+#include "controls.h"
+#include "programfixture.h"
+
+#include "shell/frmwelcome.h"
+#include "shell/mdiform.h"
+
 #include "info/frmabout.h"
 #include "info/frmhelp.h"
 #include "info/frmhelp4.h"
-#include "shell/frmwelcome.h"
-#include "widgets/linecontrol.h"
-#include "shell/mdiform.h"
-#include "programfixture.h"
 #include "info/sysinfo.h"
-#include "controls.h"
+
+#include "drill/frmmultiply.h"
+
+#include "widgets/clickablelabel.h"
+#include "widgets/linecontrol.h"
+#include "widgets/linklabel.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -135,7 +139,9 @@ void TestInfoWindows::linksOpenByTabAndEnterOrSpace_data()
     QTest::addColumn<int>("key");
 
     for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Space)}) {
-        const char* keyName = key == Qt::Key_Space ? "Space" : key == Qt::Key_Enter ? "keypad Enter" : "Enter";
+        const char* keyName = key == Qt::Key_Space ? "Space"
+            : key == Qt::Key_Enter                 ? "keypad Enter"
+                                                   : "Enter";
         QTest::addRow("general help, %s", keyName) << "mnuHelp" << QStringList{"lblLink"} << key;
         QTest::addRow("About box, %s", keyName)
             << "mnuAbourt" << QStringList{"cmdOK", "cmdSysInfo", "lblLink"} << key;
@@ -214,11 +220,12 @@ void TestInfoWindows::aboutReplacesTheWelcomeScreenAtItsDesignSize()
     QVERIFY(block[1].isEmpty());
     QCOMPARE(block[2], "CORVANEL ASSOCIATES");
     QVERIFY(!label(about, "lblDisclaimer")->text().isEmpty());
-    QVERIFY(control<LinkLabel>(about, QStringLiteral("lblLink"))->text().startsWith(QStringLiteral("http://")));
+    QVERIFY(
+        control<LinkLabel>(about, QStringLiteral("lblLink"))->text().startsWith(QStringLiteral("http://")));
     QCOMPARE(label(about, "picIcon")->pixmap().size(), QSize(83, 71));
     QCOMPARE(label(about, "picIcon")->size(), QSize(83, 71));
-    QVERIFY(control<LineControl>(about, QStringLiteral("Line1(0)"))
-            && control<LineControl>(about, QStringLiteral("Line1(1)")));
+    QVERIFY(control<LineControl>(about, QStringLiteral("Line1(0)")) &&
+            control<LineControl>(about, QStringLiteral("Line1(1)")));
     QCOMPARE(button(about, "cmdSysInfo")->text(), "&System Info...");
     QVERIFY(button(about, "cmdOK")->isDefault());
     QCOMPARE(about->focusWidget(), button(about, "cmdOK"));

@@ -35,7 +35,8 @@ void TestAgreement::firstFieldOfTheAgreementFile_data()
     QTest::newRow("trailing blanks kept") << QByteArray("no \r\n") << std::optional<std::string>("no ");
     QTest::newRow("quoted") << QByteArray("\"no\"\r\n") << std::optional<std::string>("no");
     QTest::newRow("quoted with comma") << QByteArray("  \"n,o\",x") << std::optional<std::string>("n,o");
-    QTest::newRow("quoted across a line end") << QByteArray("\"a\r\nb\"") << std::optional<std::string>("a\r\nb");
+    QTest::newRow("quoted across a line end")
+        << QByteArray("\"a\r\nb\"") << std::optional<std::string>("a\r\nb");
     QTest::newRow("unclosed quote runs to the end") << QByteArray("\"no") << std::optional<std::string>("no");
     QTest::newRow("empty quotes") << QByteArray("\"\"") << std::optional<std::string>("");
     QTest::newRow("empty first line") << QByteArray("\r\nno") << std::optional<std::string>("");

@@ -2,18 +2,19 @@
 // folder or a full disk may leave them. Each case ends in the window it should
 // or in a clear message naming the file; never a crash or a hang, and no file
 // beside the program changes.
-#include "shell/frmagree.h"
-#include "shell/mdiform.h"
 #include "controls.h"
 #include "programfixture.h"
+
+#include "shell/frmagree.h"
+#include "shell/mdiform.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -95,7 +96,8 @@ private:
 // so that a reader stuck on it shows as a failed test, not a hung suite.
 class PipeWatchdog {
 public:
-    explicit PipeWatchdog(QString pipe) : m_pipe(std::move(pipe))
+    explicit PipeWatchdog(QString pipe)
+        : m_pipe(std::move(pipe))
     {
         m_thread = std::thread([this] {
             std::unique_lock lock(m_mutex);
@@ -141,9 +143,8 @@ QStringList snapshot(const QString& folder)
 {
     QStringList entries;
     const QDir dir(folder);
-    for (const QFileInfo& info :
-         dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                           QDir::Name)) {
+    for (const QFileInfo& info : dir.entryInfoList(
+             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
         QString entry = QStringLiteral("%1 %2 %3 %4")
                             .arg(info.fileName(), info.isFile() ? u"file" : u"other")
                             .arg(info.size())
@@ -158,8 +159,7 @@ QStringList snapshot(const QString& folder)
     return entries;
 }
 
-void writeLargeFile(const QString& path, const QByteArray& head, const QByteArray& filler,
-                    qint64 size)
+void writeLargeFile(const QString& path, const QByteArray& head, const QByteArray& filler, qint64 size)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -204,54 +204,47 @@ void TestBadFiles::aBadDataFileEndsWellAndChangesNothing_data()
 
     QTest::newRow("agreement missing")
         << agreement << Shape::Missing << none << none << 0LL << Outcome::Message << "file not found";
-    QTest::newRow("agreement empty")
-        << agreement << Shape::Content << none << none << 0LL << Outcome::Message
-        << "reading past the end of the file";
-    QTest::newRow("agreement only blanks")
-        << agreement << Shape::Content << QByteArray(" \t  \t") << none << 0LL << Outcome::Message
-        << "reading past the end of the file";
+    QTest::newRow("agreement empty") << agreement << Shape::Content << none << none << 0LL << Outcome::Message
+                                     << "reading past the end of the file";
+    QTest::newRow("agreement only blanks") << agreement << Shape::Content << QByteArray(" \t  \t") << none
+                                           << 0LL << Outcome::Message << "reading past the end of the file";
     // Any first field but exactly "no" counts as accepted.
     QTest::newRow("agreement of binary garbage")
-        << agreement << Shape::Content << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18)
-        << none << 0LL << Outcome::MainWindow << "";
+        << agreement << Shape::Content << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18) << none
+        << 0LL << Outcome::MainWindow << "";
     QTest::newRow("agreement of 100 MB, no on its first line")
         << agreement << Shape::Content << QByteArray("no\r\n") << QByteArray("yes,\"no\",\x01\xff\r\n")
         << 100 * kMegabyte << Outcome::TermsShown << realTerms;
-    QTest::newRow("agreement of 100 MB on one line")
-        << agreement << Shape::Content << none << QByteArray("n") << 100 * kMegabyte
-        << Outcome::MainWindow << "";
+    QTest::newRow("agreement of 100 MB on one line") << agreement << Shape::Content << none << QByteArray("n")
+                                                     << 100 * kMegabyte << Outcome::MainWindow << "";
     QTest::newRow("agreement of 100 MB blanks")
-        << agreement << Shape::Content << none << QByteArray(" \t") << 100 * kMegabyte
-        << Outcome::Message << "reading past the end of the file";
+        << agreement << Shape::Content << none << QByteArray(" \t") << 100 * kMegabyte << Outcome::Message
+        << "reading past the end of the file";
     QTest::newRow("agreement is a folder")
         << agreement << Shape::Folder << none << none << 0LL << Outcome::Message << "folder";
 #ifndef _WIN32
     // Windows has no named pipes among files, nor a file its owner may not read.
-    QTest::newRow("agreement not readable")
-        << agreement << Shape::NoReadPermission << QByteArray("no\r\n") << none << 0LL
-        << Outcome::Message << "Permission denied";
+    QTest::newRow("agreement not readable") << agreement << Shape::NoReadPermission << QByteArray("no\r\n")
+                                            << none << 0LL << Outcome::Message << "Permission denied";
     QTest::newRow("agreement is a named pipe")
-        << agreement << Shape::NamedPipe << none << none << 0LL << Outcome::Message
-        << "not a plain file";
+        << agreement << Shape::NamedPipe << none << none << 0LL << Outcome::Message << "not a plain file";
 #endif
 
-    QTest::newRow("terms missing")
-        << terms << Shape::Missing << none << none << 0LL << Outcome::Message << "file not found";
-    QTest::newRow("terms empty")
-        << terms << Shape::Content << none << none << 0LL << Outcome::TermsShown << "";
-    QTest::newRow("terms not UTF-8")
-        << terms << Shape::Content << QByteArray("Caf\xe9 au lait\r\nna\xefve\xff\r\n") << none << 0LL
-        << Outcome::TermsShown << QStringLiteral("Caf\ufffd au lait\nna\ufffdve\ufffd\n");
-    QTest::newRow("terms with CR LF")
-        << terms << Shape::Content << QByteArray("One.\r\n\r\nTwo.\r\n") << none << 0LL
-        << Outcome::TermsShown << "One.\n\nTwo.\n";
+    QTest::newRow("terms missing") << terms << Shape::Missing << none << none << 0LL << Outcome::Message
+                                   << "file not found";
+    QTest::newRow("terms empty") << terms << Shape::Content << none << none << 0LL << Outcome::TermsShown
+                                 << "";
+    QTest::newRow("terms not UTF-8") << terms << Shape::Content
+                                     << QByteArray("Caf\xe9 au lait\r\nna\xefve\xff\r\n") << none << 0LL
+                                     << Outcome::TermsShown
+                                     << QStringLiteral("Caf\ufffd au lait\nna\ufffdve\ufffd\n");
+    QTest::newRow("terms with CR LF") << terms << Shape::Content << QByteArray("One.\r\n\r\nTwo.\r\n") << none
+                                      << 0LL << Outcome::TermsShown << "One.\n\nTwo.\n";
     QTest::newRow("terms with a 256 KB line")
-        << terms << Shape::Content << none << QByteArray("terms ") << kMegabyte / 4
-        << Outcome::TermsShown << QStringLiteral("terms ").repeated(kMegabyte / 24 + 1)
-                                      .left(kMegabyte / 4) + u'\n';
-    QTest::newRow("terms of 50 MB")
-        << terms << Shape::Content << none << QByteArray("Line of the terms.\r\n") << 50 * kMegabyte
-        << Outcome::Message << "too large";
+        << terms << Shape::Content << none << QByteArray("terms ") << kMegabyte / 4 << Outcome::TermsShown
+        << QStringLiteral("terms ").repeated(kMegabyte / 24 + 1).left(kMegabyte / 4) + u'\n';
+    QTest::newRow("terms of 50 MB") << terms << Shape::Content << none << QByteArray("Line of the terms.\r\n")
+                                    << 50 * kMegabyte << Outcome::Message << "too large";
 }
 
 void TestBadFiles::aBadDataFileEndsWellAndChangesNothing()
@@ -316,8 +309,7 @@ void TestBadFiles::aBadDataFileEndsWellAndChangesNothing()
         QCOMPARE(messages.size(), std::size_t{1});
         QCOMPARE(messages[0].title, "Numbrook");
         const QString text = QString::fromStdString(messages[0].text);
-        QVERIFY2(text.contains(QDir::toNativeSeparators(path)) && text.contains(expected),
-                 qPrintable(text));
+        QVERIFY2(text.contains(QDir::toNativeSeparators(path)) && text.contains(expected), qPrintable(text));
         QVERIFY(!fixture.mainWindow());
         break;
     }
@@ -374,10 +366,8 @@ void TestBadFiles::acceptanceOntoAFullDiskKeepsTheOldFile()
         QFile filler(programDir + QStringLiteral("/filler"));
         QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
         const QByteArray block(512, 'x');
-        while (filler.write(block) == block.size()) {
-        }
-        while (filler.write("x", 1) == 1) {
-        }
+        while (filler.write(block) == block.size()) { }
+        while (filler.write("x", 1) == 1) { }
     }
     QVERIFY(!put(QStringLiteral("probe"), "yes\r\n"));
     QFile::remove(programDir + QStringLiteral("/probe"));
@@ -402,8 +392,8 @@ void TestBadFiles::acceptanceOntoAFullDiskKeepsTheOldFile()
         QCOMPARE(platform.messages.size(), std::size_t{1});
         QCOMPARE(platform.messages[0].title, "Numbrook");
         const QString text = QString::fromStdString(platform.messages[0].text);
-        QVERIFY2(text.contains(programDir + QStringLiteral("/agree.dat"))
-                     && text.contains(QStringLiteral("No space left on device")),
+        QVERIFY2(text.contains(programDir + QStringLiteral("/agree.dat")) &&
+                     text.contains(QStringLiteral("No space left on device")),
                  qPrintable(text));
         QVERIFY(!program->mainWindow());
         QVERIFY(!userRecord.exists());

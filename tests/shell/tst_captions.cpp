@@ -1,10 +1,14 @@
 #include "captions.h"
-#include "app/childwindow.h"
-#include "widgets/fonts.h"
-#include "shell/frmagree.h"
-#include "drill/frmmultiply.h"
 #include "languagescope.h"
 #include "programfixture.h"
+
+#include "shell/frmagree.h"
+
+#include "drill/frmmultiply.h"
+
+#include "app/childwindow.h"
+
+#include "widgets/fonts.h"
 
 #include <QLineEdit>
 #include <QPushButton>

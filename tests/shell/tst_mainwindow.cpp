@@ -1,8 +1,10 @@
-#include "drill/frmmultiply.h"
-#include "shell/frmwelcome.h"
-#include "shell/mdiform.h"
 #include "controls.h"
 #include "programfixture.h"
+
+#include "shell/frmwelcome.h"
+#include "shell/mdiform.h"
+
+#include "drill/frmmultiply.h"
 
 #include <QLabel>
 #include <QMdiArea>

@@ -1,7 +1,8 @@
-#include "shell/frmagree.h"
-#include "shell/mdiform.h"
 #include "controls.h"
 #include "programfixture.h"
+
+#include "shell/frmagree.h"
+#include "shell/mdiform.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,8 +58,9 @@ public:
     UnwritableFolder(const QString& folder, const QString& userFolderParent)
         : m_folder(folder)
     {
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
-                                          | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        QFile::setPermissions(folder,
+                              QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                  QFile::ReadOther | QFile::ExeOther);
         if (geteuid() == 0) {
             QFile::setPermissions(userFolderParent, QFileDevice::Permissions(0x7777));
             m_wasRoot = seteuid(kNobody) == 0;
@@ -281,7 +283,8 @@ void TestTermsWindow::unreadableFilesEndTheProgramNamingTheFile_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("problem");
 
-    QTest::newRow("agreement file missing") << true << QByteArray() << false << "agree.dat" << "file not found";
+    QTest::newRow("agreement file missing") << true << QByteArray() << false << "agree.dat"
+                                            << "file not found";
     QTest::newRow("agreement file empty") << false << QByteArray() << false << "agree.dat"
                                           << "reading past the end of the file";
     QTest::newRow("agreement file only blanks") << false << QByteArray("   ") << false << "agree.dat"
@@ -376,7 +379,8 @@ void TestTermsWindow::failingToRecordAcceptanceEndsTheProgram()
     QVERIFY(fixture.platform.ended);
     QCOMPARE(fixture.platform.messages.size(), 1u);
     const QString text = QString::fromStdString(fixture.platform.messages[0].text);
-    QVERIFY2(text.contains(QDir::toNativeSeparators(fixture.path(QStringLiteral("agree.dat")))), qPrintable(text));
+    QVERIFY2(text.contains(QDir::toNativeSeparators(fixture.path(QStringLiteral("agree.dat")))),
+             qPrintable(text));
     QVERIFY2(text.contains(QDir::toNativeSeparators(blocker)), qPrintable(text));
     QVERIFY(!fixture.mainWindow());
     QCOMPARE(fixture.readFile(QStringLiteral("agree.dat")), QByteArray("no\r\n"));

@@ -6,13 +6,16 @@
 //
 // Exit status 1 when the peak at the end is more than 5 % above the peak at
 // the tenth of the run.
-#include "widgets/fonts.h"
-#include "drill/frmmultiply.h"
-#include "shell/mdiform.h"
-#include "drill/drillstate.h"
-#include "drill/numbers.h"
-#include "programfixture.h"
 #include "controls.h"
+#include "programfixture.h"
+
+#include "shell/mdiform.h"
+
+#include "drill/drillstate.h"
+#include "drill/frmmultiply.h"
+#include "drill/numbers.h"
+
+#include "widgets/fonts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,13 +24,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 
 using namespace numbrook;
 
@@ -54,13 +56,17 @@ long currentKilobytes()
 // wrong or odd, as a child would.
 QString typedAnswer(long cycle, const QLabel* multiplicand, const QLabel* multiplier)
 {
-    const double product = readNumber(multiplicand->text().toStdString())
-                           * readNumber(multiplier->text().toStdString());
+    const double product =
+        readNumber(multiplicand->text().toStdString()) * readNumber(multiplier->text().toStdString());
     switch (cycle % 7) {
-    case 3: return QStringLiteral("nonsense");
-    case 5: return QString::number(product + 1);
-    case 6: return QStringLiteral(" 1e999 ");
-    default: return QString::number(product);
+    case 3:
+        return QStringLiteral("nonsense");
+    case 5:
+        return QString::number(product + 1);
+    case 6:
+        return QStringLiteral(" 1e999 ");
+    default:
+        return QString::number(product);
     }
 }
 
@@ -113,7 +119,8 @@ int main(int argc, char* argv[])
         fixture.platform.reseeds.clear(); // the test platform's own record
         if (fixture.platform.ended) {
             std::fprintf(stderr, "the program ended at cycle %ld: %s\n", cycle,
-                         fixture.platform.messages.empty() ? "" : fixture.platform.messages.back().text.c_str());
+                         fixture.platform.messages.empty() ? ""
+                                                           : fixture.platform.messages.back().text.c_str());
             return 2;
         }
         if (cycle == checkpoint)
@@ -123,10 +130,9 @@ int main(int argc, char* argv[])
     }
 
     const long peakAtEnd = peakKilobytes();
-    const double growth = 100.0 * static_cast<double>(peakAtEnd - peakAtCheckpoint)
-                          / static_cast<double>(peakAtCheckpoint);
-    std::printf("checks in test mode: %ld of %ld; beeps: %d\n", testChecks, cycles,
-                fixture.platform.beeps);
+    const double growth =
+        100.0 * static_cast<double>(peakAtEnd - peakAtCheckpoint) / static_cast<double>(peakAtCheckpoint);
+    std::printf("checks in test mode: %ld of %ld; beeps: %d\n", testChecks, cycles, fixture.platform.beeps);
     std::printf("peak RSS at %ld cycles: %ld kB, at %ld cycles: %ld kB (%+.2f %%)\n", checkpoint,
                 peakAtCheckpoint, cycles, peakAtEnd, growth);
     return growth <= 5.0 ? 0 : 1;

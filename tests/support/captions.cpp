@@ -61,7 +61,11 @@ QString buttonPastItsFrame(const QAbstractButton* button)
     if (!frame || button->text().isEmpty() || frame->contentsRect().contains(button->geometry()))
         return {};
     const auto span = [](const QRect& box) {
-        return QStringLiteral("%1..%2 x %3..%4").arg(box.left()).arg(box.right()).arg(box.top()).arg(box.bottom());
+        return QStringLiteral("%1..%2 x %3..%4")
+            .arg(box.left())
+            .arg(box.right())
+            .arg(box.top())
+            .arg(box.bottom());
     };
     return QStringLiteral("%1 \"%2\" spans %3 px, past the inside of %4, %5")
         .arg(button->objectName(), button->text(), span(button->geometry()), frame->objectName(),
@@ -75,8 +79,8 @@ QString clippedFrameTitle(const QGroupBox* frame)
     option.text = frame->title();
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     option.textAlignment = frame->alignment();
-    const QRect title = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                       QStyle::SC_GroupBoxLabel, frame);
+    const QRect title =
+        frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
     if (frame->rect().contains(title))
         return {};
     return describe(frame, frame->title(), title.size());
@@ -126,8 +130,8 @@ QString hiddenLabelText(const QLabel* label)
                 covered = labelTextRect(aboveLabel).intersected(text);
         }
         if (!covered.isEmpty())
-            return QStringLiteral("%1 \"%2\" is drawn under %3").arg(label->objectName(), label->text(),
-                                                                   above->objectName());
+            return QStringLiteral("%1 \"%2\" is drawn under %3")
+                .arg(label->objectName(), label->text(), above->objectName());
     }
     return {};
 }

@@ -42,11 +42,11 @@ Control* control(const QObject* window, const QString& name,
     }
     if (own.size() == 1)
         return own.first();
-    QTest::qFail(qPrintable(QStringLiteral("%1 has %2 control %3 of that kind")
-                                .arg(window->objectName(),
-                                     own.isEmpty() ? QStringLiteral("no") : QStringLiteral("more than one"),
-                                     name)),
-                 where.file_name(), int(where.line()));
+    QTest::qFail(
+        qPrintable(QStringLiteral("%1 has %2 control %3 of that kind")
+                       .arg(window->objectName(),
+                            own.isEmpty() ? QStringLiteral("no") : QStringLiteral("more than one"), name)),
+        where.file_name(), int(where.line()));
     if constexpr (std::is_default_constructible_v<Control>)
         return new Control; // left for the end of the test program: only a failed test makes one
     else

@@ -48,7 +48,8 @@ void LanguageScope::installAsStartUp(const QStringList& uiLanguages)
 }
 
 LanguageScope::LanguageScope(LanguageScope&& other) noexcept
-    : m_installed(std::move(other.m_installed)), m_translators(std::exchange(other.m_translators, {}))
+    : m_installed(std::move(other.m_installed)),
+      m_translators(std::exchange(other.m_translators, {}))
 {
 }
 

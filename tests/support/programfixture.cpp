@@ -1,12 +1,15 @@
 #include "programfixture.h"
 
-#include "drill/frmmultiply.h"
+#include "controls.h"
+
+#include "shell/frmwelcome.h"
+#include "shell/mdiform.h"
+
 #include "info/frmabout.h"
 #include "info/frmhelp.h"
 #include "info/frmhelp4.h"
-#include "shell/frmwelcome.h"
-#include "shell/mdiform.h"
-#include "controls.h"
+
+#include "drill/frmmultiply.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -27,8 +30,8 @@ ProgramFixture::ProgramFixture(const QByteArray& agreement)
 {
     QStandardPaths::setTestModeEnabled(true);
     const QDir data(QStringLiteral(NUMBROOK_DATA_DIR));
-    for (const QString& name : {QStringLiteral("license.txt"), QStringLiteral("gsmile.bmp"),
-                                QStringLiteral("bsmile.bmp")})
+    for (const QString& name :
+         {QStringLiteral("license.txt"), QStringLiteral("gsmile.bmp"), QStringLiteral("bsmile.bmp")})
         QFile::copy(data.filePath(name), m_dir.filePath(name));
     if (!agreement.isEmpty())
         writeFile(QStringLiteral("agree.dat"), agreement);
@@ -70,11 +73,11 @@ ChildWindow* ProgramFixture::loadWindow(const QString& name)
 {
     using Load = void (WindowManager::*)();
     static const std::pair<const char*, Load> kLoads[] = {
-        {"frmWelcome", &WindowManager::load<frmWelcome>},
+        {"frmWelcome",  &WindowManager::load<frmWelcome> },
         {"frmMultiply", &WindowManager::load<frmMultiply>},
-        {"frmhelp", &WindowManager::load<frmhelp>},
-        {"frmHelp4", &WindowManager::load<frmHelp4>},
-        {"frmAbout", &WindowManager::load<frmAbout>},
+        {"frmhelp",     &WindowManager::load<frmhelp>    },
+        {"frmHelp4",    &WindowManager::load<frmHelp4>   },
+        {"frmAbout",    &WindowManager::load<frmAbout>   },
     };
     for (const auto& [designName, load] : kLoads) {
         if (name == QLatin1String(designName)) {
@@ -114,7 +117,9 @@ frmMultiply* ProgramFixture::playTestRound(std::initializer_list<bool> rightAnsw
     auto* drill = windows().window<frmMultiply>();
     if (!drill)
         return nullptr;
-    const auto button = [drill](const char* name) { return control<QPushButton>(drill, QLatin1String(name)); };
+    const auto button = [drill](const char* name) {
+        return control<QPushButton>(drill, QLatin1String(name));
+    };
     const auto factor = [drill](const char* name) {
         return control<QLabel>(drill, QLatin1String(name))->text().toInt();
     };

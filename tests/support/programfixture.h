@@ -1,7 +1,8 @@
 #pragma once
 
-#include "shell/program.h"
 #include "testplatform.h"
+
+#include "shell/program.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -21,9 +21,9 @@ public:
         std::string text;
     };
 
-    int seconds = 0;                       // the clock's seconds
-    std::deque<float> scriptedRandom;      // used first, front to back
-    MixingRandom fallbackRandom{0x5eed};   // once the script runs out
+    int seconds = 0;                     // the clock's seconds
+    std::deque<float> scriptedRandom;    // used first, front to back
+    MixingRandom fallbackRandom{0x5eed}; // once the script runs out
     std::vector<int> reseeds;
     int beeps = 0;
     int beepPreparations = 0;

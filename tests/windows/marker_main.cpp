@@ -2,7 +2,6 @@
 // started it leaves "<its own path>.ran" behind, saying how it was asked to
 // show its window, so the test can tell that it ran and how.
 #include <windows.h>
-
 #include <cstdio>
 #include <string>
 

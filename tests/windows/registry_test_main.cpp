@@ -8,7 +8,6 @@
 #include "platform/windows/registry.h"
 
 #include <windows.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -40,8 +39,8 @@ void check(const std::string& name, bool ok, const std::string& detail = {})
 
 std::string quoted(const std::string& s)
 {
-    return "\"" + (s.size() > 60 ? s.substr(0, 40) + "...(" + std::to_string(s.size()) + " chars)" : s)
-        + "\"";
+    return "\"" + (s.size() > 60 ? s.substr(0, 40) + "...(" + std::to_string(s.size()) + " chars)" : s) +
+        "\"";
 }
 
 // ---- Registry set-up, through the API directly ----------------------------
@@ -53,18 +52,16 @@ const char* const kLocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
 bool setValue(const char* keyName, const char* valueName, DWORD type, const void* data, DWORD size)
 {
     HKEY key = nullptr;
-    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, keyName, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                        nullptr)
-        != ERROR_SUCCESS)
+    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, keyName, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
+        ERROR_SUCCESS)
         return false;
-    const bool ok = RegSetValueExA(key, valueName, 0, type, static_cast<const BYTE*>(data), size)
-        == ERROR_SUCCESS;
+    const bool ok =
+        RegSetValueExA(key, valueName, 0, type, static_cast<const BYTE*>(data), size) == ERROR_SUCCESS;
     RegCloseKey(key);
     return ok;
 }
 
-bool setString(const char* keyName, const char* valueName, const std::string& text,
-               DWORD type = REG_SZ)
+bool setString(const char* keyName, const char* valueName, const std::string& text, DWORD type = REG_SZ)
 {
     return setValue(keyName, valueName, type, text.c_str(), static_cast<DWORD>(text.size() + 1));
 }
@@ -140,13 +137,13 @@ void checkLookUps()
     const unsigned char binary[] = {0x41, 0x42, 0x00, 0x43};
     const char withZero[] = "abc\0def"; // stored with its inner zero
 
-    bool seeded = setString(kTestKey, "Text", path) && setString(kTestKey, "Empty", "")
-        && setString(kTestKey, "Fits", fits) && setString(kTestKey, "TooLong", tooLong)
-        && setValue(kTestKey, "WithZero", REG_SZ, withZero, sizeof(withZero))
-        && setNumber(kTestKey, "Number", 0x12345678u) && setNumber(kTestKey, "LowByteZero", 0x100u)
-        && setNumber(kTestKey, "Largest", 0xFFFFFFFFu) && setNumber(kTestKey, "Zero", 0u)
-        && setValue(kTestKey, "Binary", REG_BINARY, binary, sizeof(binary))
-        && setString(kTestKey, "Expandable", "%SystemRoot%\\x", REG_EXPAND_SZ);
+    bool seeded = setString(kTestKey, "Text", path) && setString(kTestKey, "Empty", "") &&
+        setString(kTestKey, "Fits", fits) && setString(kTestKey, "TooLong", tooLong) &&
+        setValue(kTestKey, "WithZero", REG_SZ, withZero, sizeof(withZero)) &&
+        setNumber(kTestKey, "Number", 0x12345678u) && setNumber(kTestKey, "LowByteZero", 0x100u) &&
+        setNumber(kTestKey, "Largest", 0xFFFFFFFFu) && setNumber(kTestKey, "Zero", 0u) &&
+        setValue(kTestKey, "Binary", REG_BINARY, binary, sizeof(binary)) &&
+        setString(kTestKey, "Expandable", "%SystemRoot%\\x", REG_EXPAND_SZ);
     check("seed the test values", seeded);
 
     struct Case {
@@ -158,26 +155,26 @@ void checkLookUps()
     };
     const std::string missingKey = std::string(kTestKey) + "\\Nowhere";
     const Case cases[] = {
-        {"string value", kTestKey, "Text", true, path},
-        {"empty string value", kTestKey, "Empty", true, ""},
-        {"string of 1023 characters fits", kTestKey, "Fits", true, fits},
-        {"string of 1024 characters does not fit", kTestKey, "TooLong", false, ""},
-        {"string is cut at its first zero", kTestKey, "WithZero", true, "abc"},
-        {"32-bit value as decimal text", kTestKey, "Number", true, "305419896"},
-        {"32-bit value whose low byte is zero", kTestKey, "LowByteZero", true, "256"},
-        {"largest 32-bit value is unsigned", kTestKey, "Largest", true, "4294967295"},
-        {"32-bit zero", kTestKey, "Zero", true, "0"},
-        {"binary value leaves the text alone", kTestKey, "Binary", true, "before"},
-        {"expandable string leaves the text alone", kTestKey, "Expandable", true, "before"},
-        {"missing key", missingKey.c_str(), "Text", false, ""},
-        {"missing value", kTestKey, "Missing", false, ""},
+        {"string value",                            kTestKey,           "Text",        true,  path        },
+        {"empty string value",                      kTestKey,           "Empty",       true,  ""          },
+        {"string of 1023 characters fits",          kTestKey,           "Fits",        true,  fits        },
+        {"string of 1024 characters does not fit",  kTestKey,           "TooLong",     false, ""          },
+        {"string is cut at its first zero",         kTestKey,           "WithZero",    true,  "abc"       },
+        {"32-bit value as decimal text",            kTestKey,           "Number",      true,  "305419896" },
+        {"32-bit value whose low byte is zero",     kTestKey,           "LowByteZero", true,  "256"       },
+        {"largest 32-bit value is unsigned",        kTestKey,           "Largest",     true,  "4294967295"},
+        {"32-bit zero",                             kTestKey,           "Zero",        true,  "0"         },
+        {"binary value leaves the text alone",      kTestKey,           "Binary",      true,  "before"    },
+        {"expandable string leaves the text alone", kTestKey,           "Expandable",  true,  "before"    },
+        {"missing key",                             missingKey.c_str(), "Text",        false, ""          },
+        {"missing value",                           kTestKey,           "Missing",     false, ""          },
     };
     for (const Case& c : cases) {
         std::string value = "before";
         const bool found = numbrook::getKeyValue(HKEY_LOCAL_MACHINE_ROOT, c.key, c.value, value);
         check(std::string("look-up: ") + c.name, found == c.found && value == c.expected,
-              std::string("returned ") + (found ? "true" : "false") + " with " + quoted(value)
-                  + ", wanted " + (c.found ? "true" : "false") + " with " + quoted(c.expected));
+              std::string("returned ") + (found ? "true" : "false") + " with " + quoted(value) + ", wanted " +
+                  (c.found ? "true" : "false") + " with " + quoted(c.expected));
     }
 }
 
@@ -194,9 +191,9 @@ void checkFiles(SystemAccess& system, const std::string& work)
         bool exists;
     };
     const Case cases[] = {
-        {"existing file", file, true},
-        {"directory is not a file", folder, false},
-        {"missing file", work + "\\absent.txt", false},
+        {"existing file",               file,                             true },
+        {"directory is not a file",     folder,                           false},
+        {"missing file",                work + "\\absent.txt",            false},
         {"file in a missing directory", work + "\\nowhere\\MSINFO32.EXE", false},
     };
     for (const Case& c : cases) {
@@ -220,8 +217,8 @@ void checkViewerStart(SystemAccess& system, const std::string& work, const std::
     const std::string second = secondDir + "\\MSINFO32.EXE";
     const std::string bothFirst = bothDir + "\\first.exe";
     const std::string bothSecond = bothDir + "\\MSINFO32.EXE";
-    bool made = makeDirectory(firstDir) && makeDirectory(secondDir) && makeDirectory(bothDir)
-        && makeDirectory(emptyDir);
+    bool made = makeDirectory(firstDir) && makeDirectory(secondDir) && makeDirectory(bothDir) &&
+        makeDirectory(emptyDir);
     for (const std::string& copy : {first, second, bothFirst, bothSecond})
         made = made && CopyFileA(marker.c_str(), copy.c_str(), FALSE);
     check("make the stand-in viewers", made);

@@ -9,7 +9,6 @@
 #include "platform/beeper.h"
 
 #include <canberra.h>
-
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -35,7 +34,10 @@ constexpr auto kNoAnswer = std::chrono::milliseconds(1000);
 // by the beeper's thread only.
 class Sound {
 public:
-    explicit Sound(const numbrook::BeepSetup& setup) : m_setup(setup) {}
+    explicit Sound(const numbrook::BeepSetup& setup)
+        : m_setup(setup)
+    {
+    }
     ~Sound() { close(); }
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
@@ -58,13 +60,13 @@ public:
             return false;
         }
         m_own = ca_context_cache(m_context, CA_PROP_EVENT_ID, kThemeSound, CA_PROP_CANBERRA_CACHE_CONTROL,
-                                 kCacheControl, nullptr)
-                == CA_ERROR_NOTFOUND;
+                                 kCacheControl, nullptr) == CA_ERROR_NOTFOUND;
         // A sound file the server cannot read shows again at every play,
         // which then fails and rings the bell.
         if (m_own)
             ca_context_cache(m_context, CA_PROP_EVENT_ID, kOwnSound, CA_PROP_MEDIA_FILENAME,
-                             m_setup.ownSound.c_str(), CA_PROP_CANBERRA_CACHE_CONTROL, kCacheControl, nullptr);
+                             m_setup.ownSound.c_str(), CA_PROP_CANBERRA_CACHE_CONTROL, kCacheControl,
+                             nullptr);
         return true;
     }
 
@@ -74,11 +76,11 @@ public:
     {
         if (!open())
             return false;
-        const int result = m_own
-            ? ca_context_play(m_context, 0, CA_PROP_EVENT_ID, kOwnSound, CA_PROP_MEDIA_FILENAME,
-                              m_setup.ownSound.c_str(), CA_PROP_CANBERRA_CACHE_CONTROL, kCacheControl, nullptr)
-            : ca_context_play(m_context, 0, CA_PROP_EVENT_ID, kThemeSound, CA_PROP_CANBERRA_CACHE_CONTROL,
-                              kCacheControl, nullptr);
+        const int result = m_own ? ca_context_play(m_context, 0, CA_PROP_EVENT_ID, kOwnSound,
+                                                   CA_PROP_MEDIA_FILENAME, m_setup.ownSound.c_str(),
+                                                   CA_PROP_CANBERRA_CACHE_CONTROL, kCacheControl, nullptr)
+                                 : ca_context_play(m_context, 0, CA_PROP_EVENT_ID, kThemeSound,
+                                                   CA_PROP_CANBERRA_CACHE_CONTROL, kCacheControl, nullptr);
         return result == CA_SUCCESS;
     }
 
@@ -100,7 +102,7 @@ private:
 struct Shared {
     std::mutex mutex;
     std::condition_variable changed;
-    int waiting = 0; // beeps handed over and not yet played
+    int waiting = 0;  // beeps handed over and not yet played
     bool busy = true; // the thread is inside libcanberra, since busySince
     Clock::time_point busySince = Clock::now();
     bool stop = false;
@@ -174,7 +176,8 @@ private:
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) numbrook::Beeper* numbrook_make_beeper(const numbrook::BeepSetup& setup)
+extern "C" __attribute__((visibility("default"))) numbrook::Beeper*
+numbrook_make_beeper(const numbrook::BeepSetup& setup)
 {
     return new CanberraBeeper(setup);
 }

@@ -46,4 +46,3 @@ std::unique_ptr<SystemAccess> makeNativeSystemAccess()
 }
 
 } // namespace numbrook
-

@@ -2,6 +2,7 @@
 // Audio. The browser lets a page make sound only after the child has pressed
 // a key or clicked, which opening the drill window always follows.
 #include "platform/beeper.h"
+
 #include "platform/web/browser.h"
 
 #include <fstream>
@@ -12,7 +13,11 @@ namespace {
 
 class WebAudioBeeper final : public Beeper {
 public:
-    explicit WebAudioBeeper(std::string wav) : m_wav(std::move(wav)) { browser::prepareSound(m_wav); }
+    explicit WebAudioBeeper(std::string wav)
+        : m_wav(std::move(wav))
+    {
+        browser::prepareSound(m_wav);
+    }
     bool play() override { return browser::playSound(); }
 
 private:

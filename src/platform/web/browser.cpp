@@ -1,7 +1,6 @@
 #include "platform/web/browser.h"
 
 #include <emscripten.h>
-
 #include <vector>
 
 namespace {
@@ -9,6 +8,8 @@ namespace {
 // Each function catches what the browser throws: a page without storage, a
 // blocked pop-up or a missing audio interface is no failure of the program.
 
+// The JavaScript inside EM_JS is the browser's, not C++: clang-format leaves it be.
+// clang-format off
 EM_JS(int, js_stored_text, (const char* key, char* buffer, int size), {
     try {
         var text = window.localStorage.getItem(UTF8ToString(key));
@@ -166,6 +167,7 @@ EM_JS(void, js_place_screen, (int height, int shift), {
     screen.style.height = height + 'px';
     screen.style.transform = shift > 0 ? 'translateY(' + (-shift) + 'px)' : 'none';
 });
+// clang-format on
 
 } // namespace
 
@@ -204,7 +206,7 @@ std::vector<std::string> languages()
     js_languages(buffer.data(), static_cast<int>(buffer.size()));
     std::vector<std::string> names;
     std::string name;
-    for (const char* c = buffer.data(); ; ++c) {
+    for (const char* c = buffer.data();; ++c) {
         if (*c == ' ' || *c == '\0') {
             if (!name.empty())
                 names.push_back(name);

@@ -19,6 +19,9 @@
 
 namespace {
 
+// The JavaScript inside EM_JS is the browser's, not C++: clang-format leaves it be.
+// clang-format off
+
 // Qt keeps the page's windows, and its mirror of their controls, in a shadow
 // tree of its own.
 EM_JS(void, js_watch_enable_buttons, (const char* text), {
@@ -90,6 +93,7 @@ EM_JS(void, js_complete_link, (const char* id, const char* name, unsigned access
         element.addEventListener('click', element.numbrookPress);
     }
 });
+// clang-format on
 
 // The id under which Qt's mirror keeps a control's element: the object names
 // from the application down to the control, class names where one has none.
@@ -98,8 +102,9 @@ QString elementId(QAccessibleInterface* accessible)
     QStringList names;
     for (; accessible; accessible = accessible->parent()) {
         if (QObject* object = accessible->object())
-            names.prepend(object->objectName().isEmpty() ? QString::fromUtf8(object->metaObject()->className())
-                                                         : object->objectName());
+            names.prepend(object->objectName().isEmpty()
+                              ? QString::fromUtf8(object->metaObject()->className())
+                              : object->objectName());
         else
             names.prepend(QString());
     }
@@ -118,17 +123,18 @@ void completeElement(QAccessibleInterface* accessible)
     const QAccessible::Role role = accessible->role();
     if (role == QAccessible::Link) {
         js_complete_link(elementId(accessible).toUtf8().constData(),
-                         accessible->text(QAccessible::Name).toUtf8().constData(), QAccessible::uniqueId(accessible));
+                         accessible->text(QAccessible::Name).toUtf8().constData(),
+                         QAccessible::uniqueId(accessible));
         return;
     }
-    if (role != QAccessible::RadioButton && role != QAccessible::CheckBox && role != QAccessible::EditableText)
+    if (role != QAccessible::RadioButton && role != QAccessible::CheckBox &&
+        role != QAccessible::EditableText)
         return;
     QAccessibleInterface* parent = accessible->parent();
-    js_complete_element(elementId(accessible).toUtf8().constData(),
-                        accessible->text(QAccessible::Name).toUtf8().constData(),
-                        accessible->text(QAccessible::Value).toUtf8().constData(),
-                        accessible->state().checked ? 1 : 0,
-                        (parent ? elementId(parent) : QString()).toUtf8().constData());
+    js_complete_element(
+        elementId(accessible).toUtf8().constData(), accessible->text(QAccessible::Name).toUtf8().constData(),
+        accessible->text(QAccessible::Value).toUtf8().constData(), accessible->state().checked ? 1 : 0,
+        (parent ? elementId(parent) : QString()).toUtf8().constData());
 }
 
 void completeTree(QAccessibleInterface* accessible)
@@ -247,8 +253,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if ((event->type() == QEvent::ActionRemoved || event->type() == QEvent::ActionAdded)
-            && qobject_cast<QMenuBar*>(watched)) {
+        if ((event->type() == QEvent::ActionRemoved || event->type() == QEvent::ActionAdded) &&
+            qobject_cast<QMenuBar*>(watched)) {
             QAction* action = static_cast<QActionEvent*>(event)->action();
             const bool added = event->type() == QEvent::ActionAdded;
             // An added item has its place in the bar once the bar has taken it.
@@ -257,11 +263,13 @@ protected:
                 [bar = QPointer(static_cast<QMenuBar*>(watched)), item = QPointer(action), added] {
                     if (!bar || !item || bar->actions().contains(item.get()) != added)
                         return;
-                    QAccessibleInterface* accessible = added ? barItem(bar.get(), item.get())
-                                                             : QAccessible::queryAccessibleInterface(item.get());
+                    QAccessibleInterface* accessible = added
+                        ? barItem(bar.get(), item.get())
+                        : QAccessible::queryAccessibleInterface(item.get());
                     if (!accessible || !accessible->isValid())
                         return;
-                    QAccessibleEvent changed(accessible, added ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+                    QAccessibleEvent changed(accessible,
+                                             added ? QAccessible::ObjectShow : QAccessible::ObjectHide);
                     forwardToQt(&changed);
                     completeElement(accessible);
                 },
@@ -283,12 +291,16 @@ void startScreenReaderBridge(const QString& enableButtonText)
     // Once the user turns Qt's mirror on, it is completed all at once, and
     // the keys go to the program again, through Qt's text input element.
     EM_ASM({
-        document.addEventListener('click', function(event) {
-            if (!event.target || !event.target.classList
-                || !event.target.classList.contains('hidden-visually-read-by-screen-reader'))
-                return;
-            setTimeout(function() { _numbrook_mirror_turned_on(); }, 0);
-        }, true);
+        document.addEventListener(
+            'click',
+            function(event) {
+                if (!event.target || !event.target.classList ||
+                    !event.target.classList.contains('hidden-visually-read-by-screen-reader'))
+                    return;
+                setTimeout(
+                    function() { _numbrook_mirror_turned_on(); }, 0);
+            },
+            true);
     });
 }
 

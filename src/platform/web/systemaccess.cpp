@@ -1,6 +1,7 @@
 // A browser's side of SystemAccess: a page can start no other program, so
 // there is no system information viewer; web addresses open in a new tab.
 #include "platform/systemaccess.h"
+
 #include "platform/web/browser.h"
 
 namespace numbrook {

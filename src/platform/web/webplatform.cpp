@@ -19,7 +19,6 @@
 #include <QWidget>
 
 #include <algorithm>
-
 #include <emscripten.h>
 #include <sys/stat.h>
 
@@ -172,8 +171,7 @@ WebPlatform::WebPlatform()
 void WebPlatform::showMessage(const std::string& title, const std::string& text)
 {
     auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromStdString(title),
-                                QString::fromStdString(text), QMessageBox::Ok,
-                                QApplication::activeWindow());
+                                QString::fromStdString(text), QMessageBox::Ok, QApplication::activeWindow());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
     m_message = box;
@@ -223,12 +221,14 @@ std::string programFolder()
 
 } // namespace numbrook
 
-extern "C" EMSCRIPTEN_KEEPALIVE void numbrook_page_resized(int width, int height, int visibleHeight, int scrolledDown)
+extern "C" EMSCRIPTEN_KEEPALIVE void numbrook_page_resized(int width, int height, int visibleHeight,
+                                                           int scrolledDown)
 {
     using numbrook::page;
     // An on-screen keyboard takes height and leaves the width: the page keeps
     // its full height under it. Any other change is the page's new size.
-    const bool keyboard = numbrook::browser::hasTouchScreen() && width == page.width && height < page.fullHeight;
+    const bool keyboard =
+        numbrook::browser::hasTouchScreen() && width == page.width && height < page.fullHeight;
     if (!keyboard)
         page.fullHeight = height;
     page.width = width;

@@ -1,6 +1,7 @@
 // On Windows the wrong-answer beep is the system's own sound for a plain
 // message, which the user sets in the sound settings; no module is needed.
 #include "platform/beeper.h"
+
 #include "platform/windows/windowsapi.h"
 
 namespace numbrook {

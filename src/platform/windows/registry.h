@@ -29,8 +29,8 @@ inline constexpr char kSysInfoViewerName[] = "\\MSINFO32.EXE";
 // returns true and sets value (a string value as it is, a 32-bit number as
 // its decimal text, any other type leaves value untouched). On failure
 // returns false with value empty. Windows only.
-bool getKeyValue(std::uint32_t root, const std::string& keyName,
-                 const std::string& valueName, std::string& value);
+bool getKeyValue(std::uint32_t root, const std::string& keyName, const std::string& valueName,
+                 std::string& value);
 
 // True if path names a file (not a folder). Windows only.
 bool fileExists(const std::string& path);

@@ -2,15 +2,15 @@
 // another program and opening web addresses, straight on the Win32 API (no Qt here, so the
 // file also builds with a plain cross compiler for the Wine tests).
 #include "platform/systemaccess.h"
+
 #include "platform/windows/registry.h"
 #include "platform/windows/windowsapi.h"
-
-#include <shellapi.h>
 
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <shellapi.h>
 #include <string>
 #include <vector>
 
@@ -61,8 +61,8 @@ public:
         startup.wShowWindow = SW_SHOWNORMAL;
         PROCESS_INFORMATION process{};
 
-        if (!CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                            nullptr, nullptr, &startup, &process))
+        if (!CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                            &startup, &process))
             return false;
 
         // Not waited for: the program runs on by itself.
@@ -81,12 +81,11 @@ public:
 
 } // namespace
 
-bool getKeyValue(std::uint32_t root, const std::string& keyName,
-                 const std::string& valueName, std::string& value)
+bool getKeyValue(std::uint32_t root, const std::string& keyName, const std::string& valueName,
+                 std::string& value)
 {
     HKEY key = nullptr;
-    if (RegOpenKeyExA(rootKey(root), keyName.c_str(), 0, kRegistryReadAccess, &key)
-        != ERROR_SUCCESS) {
+    if (RegOpenKeyExA(rootKey(root), keyName.c_str(), 0, kRegistryReadAccess, &key) != ERROR_SUCCESS) {
         value.clear();
         return false;
     }
@@ -123,8 +122,7 @@ bool getKeyValue(std::uint32_t root, const std::string& keyName,
 bool fileExists(const std::string& path)
 {
     const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES
-        && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 std::unique_ptr<SystemAccess> makeNativeSystemAccess()
@@ -133,4 +131,3 @@ std::unique_ptr<SystemAccess> makeNativeSystemAccess()
 }
 
 } // namespace numbrook
-
