@@ -51,7 +51,7 @@ set(components "")
 set(open_folder "")
 foreach(path IN LISTS installed)
     cmake_path(GET path PARENT_PATH folder)
-    cmake_path(GET path FILENAME name)
+    cmake_path(GET path FILENAME file_name)
     if(NOT folder STREQUAL open_folder)
         if(open_folder)
             string(APPEND files "          </Directory>\n")
@@ -67,7 +67,7 @@ foreach(path IN LISTS installed)
     endif()
     string(MAKE_C_IDENTIFIER "${path}" id)
     string(APPEND files "          <Component Id=\"c_${id}\" Guid=\"*\" Win64=\"yes\">"
-                        "<File Id=\"f_${id}\" Name=\"${name}\" Source=\"files/${path}\" KeyPath=\"yes\"/>"
+                        "<File Id=\"f_${id}\" Name=\"${file_name}\" Source=\"files/${path}\" KeyPath=\"yes\"/>"
                         "</Component>\n")
     string(APPEND components "      <ComponentRef Id=\"c_${id}\"/>\n")
 endforeach()
