@@ -33,6 +33,35 @@ def start_xvfb(processes):
     raise RuntimeError("Xvfb did not start")
 
 
+def stop(processes):
+    """Asks every process that still runs to end, all at once, then waits for
+    each in turn and kills one that has not ended within five seconds."""
+    processes = [process for process in processes if process.poll() is None]
+    for process in processes:
+        process.terminate()
+    for process in processes:
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+
+
+@contextlib.contextmanager
+def accepted_copy(program):
+    """Copies the built program with its pictures and texts into a folder of
+    its own where the terms are already accepted, and yields the copy's path:
+    the build's own agreement file is never touched."""
+    source = os.path.dirname(program)
+    with tempfile.TemporaryDirectory() as folder:
+        for name in os.listdir(source):
+            if name.endswith((".bmp", ".txt")):
+                shutil.copy(os.path.join(source, name), folder)
+        shutil.copy(program, folder)
+        with open(os.path.join(folder, "agree.dat"), "w", newline="") as agreement:
+            agreement.write("yes\r\n")
+        yield os.path.join(folder, os.path.basename(program))
+
+
 @contextlib.contextmanager
 def desktop(window_manager=False, own_display=True):
     """Starts Xvfb (unless told to use the display it runs on, as under
@@ -55,13 +84,7 @@ def desktop(window_manager=False, own_display=True):
             processes.append(subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         yield
     finally:
-        for process in reversed(processes):
-            process.terminate()
-        for process in reversed(processes):
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                process.kill()
+        stop(reversed(processes))
         shutil.rmtree(runtime, ignore_errors=True)
 
 
@@ -152,9 +175,4 @@ class App:
         return node.queryText().getText(0, -1)
 
     def close(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
+        stop([self.process])

@@ -4,12 +4,10 @@ with the terms accepted, opens the drill through the menu, answers one
 problem right and one wrong by accessible names alone, and reads the faces.
 Usage: drill_smoke.py PROGRAM"""
 import os
-import shutil
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_session import App, desktop, wait_for  # noqa: E402
+from atspi_session import App, accepted_copy, desktop, wait_for  # noqa: E402
 
 
 def factor(app, description):
@@ -39,23 +37,15 @@ def answer(app, right):
 
 
 def main():
-    program = os.path.abspath(sys.argv[1])
-    with tempfile.TemporaryDirectory() as folder:
-        for name in os.listdir(os.path.dirname(program)):
-            if name.endswith((".bmp", ".txt")):
-                shutil.copy(os.path.join(os.path.dirname(program), name), folder)
-        shutil.copy(program, folder)
-        with open(os.path.join(folder, "agree.dat"), "w", newline="") as agreement:
-            agreement.write("yes\r\n")
-        with desktop():
-            app = App([os.path.join(folder, os.path.basename(program))])
-            try:
-                app.choose_menu("Start")
-                app.find("text", "Product")
-                answer(app, right=True)
-                answer(app, right=False)
-            finally:
-                app.close()
+    with accepted_copy(os.path.abspath(sys.argv[1])) as program, desktop():
+        app = App([program])
+        try:
+            app.choose_menu("Start")
+            app.find("text", "Product")
+            answer(app, right=True)
+            answer(app, right=False)
+        finally:
+            app.close()
     print("1 passed, 0 failed")
 
 

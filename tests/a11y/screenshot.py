@@ -4,38 +4,29 @@ runs on, starts the built program with the terms accepted, opens the drill,
 starts a test round and answers four problems, one of them wrongly.
 Usage: screenshot.py PROGRAM PICTURE"""
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_session import App, desktop  # noqa: E402
+from atspi_session import App, accepted_copy, desktop  # noqa: E402
 from drill_smoke import answer  # noqa: E402
 
 
 def main():
     program, picture = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    with tempfile.TemporaryDirectory() as folder:
-        for name in os.listdir(os.path.dirname(program)):
-            if name.endswith((".bmp", ".txt")):
-                shutil.copy(os.path.join(os.path.dirname(program), name), folder)
-        shutil.copy(program, folder)
-        with open(os.path.join(folder, "agree.dat"), "w", newline="") as agreement:
-            agreement.write("yes\r\n")
-        with desktop(window_manager=True, own_display=False):
-            time.sleep(1)  # the window manager takes over the screen
-            app = App([os.path.join(folder, os.path.basename(program))])
-            try:
-                app.choose_menu("Start")
-                app.press(app.find("push button", "Test Me"))
-                for right in (True, True, False, True):
-                    answer(app, right)
-                time.sleep(1)
-                subprocess.run(["import", "-window", "root", picture], check=True)
-            finally:
-                app.close()
+    with accepted_copy(program) as copy, desktop(window_manager=True, own_display=False):
+        time.sleep(1)  # the window manager takes over the screen
+        app = App([copy])
+        try:
+            app.choose_menu("Start")
+            app.press(app.find("push button", "Test Me"))
+            for right in (True, True, False, True):
+                answer(app, right)
+            time.sleep(1)
+            subprocess.run(["import", "-window", "root", picture], check=True)
+        finally:
+            app.close()
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 // The drill's rules step by step, with no window: each row is a script of
 // the steps a child takes and the state they leave.
 #include "drillsteps.h"
+#include "openeddrill.h"
 #include "testplatform.h"
 
 #include "drill/drillrules.h"
@@ -168,18 +169,15 @@ void TestDrillRules::steps()
 // Over blanks (read as 0) while the state keeps its table.
 void TestDrillRules::theProblemJudgedIsTheOneOnDisplay()
 {
-    TestPlatform platform;
-    DrillState state;
-    DrillRules rules(state, platform);
-    rules.open();
-    rules.chooseTable(9);
-    rules.nextProblem();
-    const auto shown = rules.check(27, 9, 3);
+    OpenedDrill drill;
+    drill.rules.chooseTable(9);
+    drill.rules.nextProblem();
+    const auto shown = drill.rules.check(27, 9, 3);
     QVERIFY(shown.right);
     QCOMPARE(shown.product, 27.0);
-    const auto blank = rules.check(0, 0, 0);
+    const auto blank = drill.rules.check(0, 0, 0);
     QVERIFY(blank.right);
-    QCOMPARE(state.rightCount(), 2);
+    QCOMPARE(drill.state.rightCount(), 2);
 }
 
 void TestDrillRules::percentageIsTruncated_data()
@@ -199,17 +197,14 @@ void TestDrillRules::percentageIsTruncated()
 {
     QFETCH(int, right);
     QFETCH(int, wrong);
-    TestPlatform platform;
-    DrillState state;
-    DrillRules rules(state, platform);
-    rules.open();
+    OpenedDrill drill;
     for (int i = 0; i < right + wrong; ++i) {
-        answer(rules, i < right);
+        answer(drill.rules, i < right);
         if (QTest::currentTestFailed())
             return;
     }
-    QCOMPARE(state.totalCount(), right + wrong);
-    QTEST(state.percentRight(), "percent");
+    QCOMPARE(drill.state.totalCount(), right + wrong);
+    QTEST(drill.state.percentRight(), "percent");
 }
 
 // A draw r gives the multiplicand (bound + 1) * r and the multiplier
@@ -232,27 +227,22 @@ void TestDrillRules::randomDrawsStayInRange()
 {
     QFETCH(bool, test);
     QFETCH(float, r);
-    TestPlatform platform;
-    DrillState state;
-    DrillRules rules(state, platform);
-    rules.open();
-    if (test)
-        rules.startTest();
-    const int bound = state.maxFactor();
-    rules.chooseOrder(DrillRules::Order::Random);
-    platform.scriptedRandom = {r, r, r};
-    rules.chooseEveryTable(); // the first draw
-    rules.nextProblem();      // the multiplier, then the multiplicand
-    QTEST(state.multiplicand(), "multiplicand");
-    QTEST(state.multiplier(), "multiplier");
+    OpenedDrill drill(test);
+    const int bound = drill.state.maxFactor();
+    drill.rules.chooseOrder(DrillRules::Order::Random);
+    drill.platform.scriptedRandom = {r, r, r};
+    drill.rules.chooseEveryTable(); // the first draw
+    drill.rules.nextProblem();      // the multiplier, then the multiplicand
+    QTEST(drill.state.multiplicand(), "multiplicand");
+    QTEST(drill.state.multiplier(), "multiplier");
 
     // And with the real generator, many draws never leave the range.
     std::set<int> multiplicands, multipliers;
     for (int i = 0; i < 5000; ++i) {
-        platform.seconds = 10 + i % 50;
-        rules.nextProblem();
-        multiplicands.insert(state.multiplicand());
-        multipliers.insert(state.multiplier());
+        drill.platform.seconds = 10 + i % 50;
+        drill.rules.nextProblem();
+        multiplicands.insert(drill.state.multiplicand());
+        multipliers.insert(drill.state.multiplier());
     }
     QCOMPARE(*multiplicands.begin(), 0);
     QCOMPARE(*multiplicands.rbegin(), bound);
@@ -264,16 +254,13 @@ void TestDrillRules::randomDrawsStayInRange()
 
 void TestDrillRules::reseedsWithTheSecondsOfTheClock()
 {
-    TestPlatform platform;
-    DrillState state;
-    DrillRules rules(state, platform);
-    rules.open();
-    rules.chooseOrder(DrillRules::Order::Random);
+    OpenedDrill drill;
+    drill.rules.chooseOrder(DrillRules::Order::Random);
     for (const int seconds : {7, 0, 59}) {
-        platform.seconds = seconds;
-        rules.nextProblem();
+        drill.platform.seconds = seconds;
+        drill.rules.nextProblem();
     }
-    QCOMPARE(platform.reseeds, (std::vector<int>{7, 0, 59}));
+    QCOMPARE(drill.platform.reseeds, (std::vector<int>{7, 0, 59}));
 }
 
 QTEST_GUILESS_MAIN(TestDrillRules)

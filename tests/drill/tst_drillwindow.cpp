@@ -67,6 +67,10 @@ private:
     void check(const QString& typed) const { drill->check(typed); }
     void check(int typed) const { drill->check(typed); }
     QString problem() const { return drill->problem(); }
+    // The next problem of table 1 in a test round, answered rightly: it reads
+    // " 1x multiplier", is the round's problem at place, and the face for it
+    // shows there in the strip.
+    void answerNextInTheRound(int multiplier, int place) const;
 
     std::unique_ptr<ProgramFixture> fixture;
     std::unique_ptr<DrillWindowDriver> drill;
@@ -88,6 +92,15 @@ void TestDrillWindow::cleanup()
 {
     drill.reset();
     fixture.reset();
+}
+
+void TestDrillWindow::answerNextInTheRound(int multiplier, int place) const
+{
+    next();
+    QCOMPARE(problem(), QStringLiteral(" 1x %1").arg(multiplier));
+    check(multiplier);
+    QCOMPARE(state().testCount(), place);
+    QVERIFY(picture(place)->isVisible());
 }
 
 void TestDrillWindow::opensInItsOpeningState()
@@ -345,11 +358,7 @@ void TestDrillWindow::aTestRoundFillsTheStripAndEndsAfterTwelve()
     QVERIFY(button("cmdNext")->isEnabled());
     QVERIFY(!button("cmdCheck")->isEnabled());
 
-    next(); // the first problem of the next round
-    QCOMPARE(problem(), " 1x 1");
-    check(1);
-    QCOMPARE(state().testCount(), 1);
-    QVERIFY(picture(1)->isVisible());
+    answerNextInTheRound(1, 1); // the first problem of the next round
 }
 
 void TestDrillWindow::dontTestMeMidRoundHidesTheScoreButKeepsTheCounts()
@@ -372,12 +381,8 @@ void TestDrillWindow::dontTestMeMidRoundHidesTheScoreButKeepsTheCounts()
     QCOMPARE(label("Label17")->text(), " 75");
     QCOMPARE(state().testCount(), 3); // checks outside test mode do not count for the round
 
-    click(button("Command1")); // carries on with the kept round
-    next();
-    QCOMPARE(problem(), " 1x 5"); // the practice problem was 1 times 4
-    check(5);
-    QCOMPARE(state().testCount(), 4);
-    QVERIFY(picture(4)->isVisible());
+    click(button("Command1"));  // carries on with the kept round
+    answerNextInTheRound(5, 4); // the practice problem was 1 times 4
     QVERIFY(picture(3)->isHidden());
 }
 
@@ -400,11 +405,7 @@ void TestDrillWindow::testCountCarriesOverWhenTheWindowIsOpenedAgain()
     QCOMPARE(problem(), "1x0");
 
     click(button("Command1"));
-    next();
-    QCOMPARE(problem(), " 1x 1");
-    check(1);
-    QCOMPARE(state().testCount(), 6);
-    QVERIFY(picture(6)->isVisible());
+    answerNextInTheRound(1, 6);
 }
 
 void TestDrillWindow::percentCaptionPicksTheZeroTableInTestMode()

@@ -2,7 +2,7 @@
 // in every language the program ships, each count in every plural form the
 // language has.
 #include "languagescope.h"
-#include "testplatform.h"
+#include "openeddrill.h"
 
 #include "drill/spokentexts.h"
 
@@ -112,16 +112,11 @@ void TestSpokenTexts::checkResult()
     QFETCH(int, rightBefore);
     QFETCH(bool, right);
     const LanguageScope scope(language);
-    TestPlatform platform;
-    DrillState state;
-    DrillRules rules(state, platform);
-    rules.open();
-    if (test)
-        rules.startTest();
+    OpenedDrill drill(test);
     for (int i = 0; i < rightBefore; ++i)
-        rules.check(0, 0, 0);
-    const DrillRules::Check result = rules.check(right ? 42 : 41, 6, 7);
-    QTEST(spokenCheckResult(result, 6, 7, state), "spoken");
+        drill.rules.check(0, 0, 0);
+    const DrillRules::Check result = drill.rules.check(right ? 42 : 41, 6, 7);
+    QTEST(spokenCheckResult(result, 6, 7, drill.state), "spoken");
 }
 
 QTEST_MAIN(TestSpokenTexts)

@@ -14,71 +14,83 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <optional>
+
 using namespace numbrook;
 
 // No caption of any window is cut off or hidden under another control: each
 // label's, button's, option's and frame's text can be read whole in the fonts
-// the program really uses, in English and in every shipped language.
+// the program really uses, in English and in every shipped language. Every
+// test runs once in each language.
 class TestCaptions : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase_data();
     void initTestCase();
+    void init();
+    void cleanup();
     void childWindowCaptionsFit_data();
     void childWindowCaptionsFit();
-    void drillCaptionsFitOnceTheScoreIsShown_data();
     void drillCaptionsFitOnceTheScoreIsShown();
-    void termsWindowCaptionsFit_data();
     void termsWindowCaptionsFit();
 
 private:
-    static void everyLanguage();
+    std::optional<LanguageScope> m_language;
 };
 
-void TestCaptions::initTestCase()
+namespace {
+
+// Fails naming every caption of window that cannot be read whole.
+void checkCaptionsFit(const QWidget* window)
 {
-    installFontSubstitutes(); // as the program does at start-up
+    QVERIFY(window);
+    const QStringList clipped = clippedCaptions(window);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 
-void TestCaptions::everyLanguage()
+} // namespace
+
+void TestCaptions::initTestCase_data()
 {
     QTest::addColumn<QString>("language");
     for (const QString& language : LanguageScope::everyLanguage())
         QTest::newRow(qPrintable(language)) << language;
 }
 
+void TestCaptions::initTestCase()
+{
+    installFontSubstitutes(); // as the program does at start-up
+}
+
+void TestCaptions::init()
+{
+    QFETCH_GLOBAL(QString, language);
+    m_language.emplace(language);
+}
+
+void TestCaptions::cleanup()
+{
+    m_language.reset();
+}
+
 void TestCaptions::childWindowCaptionsFit_data()
 {
-    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("window");
-    for (const QString& language : LanguageScope::everyLanguage()) {
-        for (const char* name : {"frmWelcome", "frmMultiply", "frmhelp", "frmHelp4", "frmAbout"})
-            QTest::addRow("%s %s", qPrintable(language), name) << language << QString::fromLatin1(name);
-    }
+    for (const char* name : {"frmWelcome", "frmMultiply", "frmhelp", "frmHelp4", "frmAbout"})
+        QTest::newRow(name) << QString::fromLatin1(name);
 }
 
 void TestCaptions::childWindowCaptionsFit()
 {
-    QFETCH(QString, language);
     QFETCH(QString, window);
-    const LanguageScope scope(language);
     ProgramFixture fixture;
     fixture.start();
-    const ChildWindow* child = fixture.loadWindow(window);
-    QVERIFY(child);
-    const QStringList clipped = clippedCaptions(child);
-    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
-}
-
-void TestCaptions::drillCaptionsFitOnceTheScoreIsShown_data()
-{
-    everyLanguage();
+    checkCaptionsFit(fixture.loadWindow(window));
 }
 
 void TestCaptions::drillCaptionsFitOnceTheScoreIsShown()
 {
-    QFETCH(QString, language);
-    const LanguageScope scope(language);
     ProgramFixture fixture;
     fixture.start();
     // A right and a wrong answer fill every caption the drill writes:
@@ -86,25 +98,14 @@ void TestCaptions::drillCaptionsFitOnceTheScoreIsShown()
     const frmMultiply* drill = fixture.playTestRound({true, false});
     QVERIFY(drill);
     QCOMPARE(fixture.platform.beeps, 1);
-    const QStringList clipped = clippedCaptions(drill);
-    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
-}
-
-void TestCaptions::termsWindowCaptionsFit_data()
-{
-    everyLanguage();
+    checkCaptionsFit(drill);
 }
 
 void TestCaptions::termsWindowCaptionsFit()
 {
-    QFETCH(QString, language);
-    const LanguageScope scope(language);
     ProgramFixture fixture("no\r\n");
     fixture.start();
-    const frmAgree* terms = fixture.program->agreeWindow();
-    QVERIFY(terms);
-    const QStringList clipped = clippedCaptions(terms);
-    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+    checkCaptionsFit(fixture.program->agreeWindow());
 }
 
 QTEST_MAIN(TestCaptions)

@@ -118,6 +118,17 @@ void acceptTerms(const frmAgree* agree)
     QTest::mouseClick(button(agree, "Command1"), Qt::LeftButton);
 }
 
+// Accepts the terms on show while the program folder may not be written to;
+// false, nothing pressed, where this run cannot take that right away.
+bool acceptWithTheProgramFolderReadOnly(const ProgramFixture& fixture)
+{
+    UnwritableFolder readOnly(fixture.dir(), QFileInfo(fixture.userDataDir()).path());
+    if (!readOnly.holds())
+        return false;
+    acceptTerms(fixture.program->agreeWindow());
+    return true;
+}
+
 } // namespace
 
 class TestTermsWindow : public QObject {
@@ -275,36 +286,37 @@ void TestTermsWindow::anythingButAcceptingEndsTheProgramAndKeepsTheFile()
     QVERIFY(!QFile::exists(fixture.userDataDir()));
 }
 
+// Each row takes one data file away from the program folder, or leaves them
+// all in place and gives the agreement file content that holds no record.
 void TestTermsWindow::unreadableFilesEndTheProgramNamingTheFile_data()
 {
-    QTest::addColumn<bool>("agreementMissing");
     QTest::addColumn<QByteArray>("agreement");
-    QTest::addColumn<bool>("termsMissing");
-    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("missing");
+    QTest::addColumn<QString>("file"); // the one the message names
     QTest::addColumn<QString>("problem");
 
-    QTest::newRow("agreement file missing") << true << QByteArray() << false << "agree.dat"
-                                            << "file not found";
-    QTest::newRow("agreement file empty") << false << QByteArray() << false << "agree.dat"
-                                          << "reading past the end of the file";
-    QTest::newRow("agreement file only blanks") << false << QByteArray("   ") << false << "agree.dat"
-                                                << "reading past the end of the file";
-    QTest::newRow("terms file missing") << false << QByteArray("no\r\n") << true << "license.txt"
-                                        << "file not found";
+    const QString agreementFile = QStringLiteral("agree.dat");
+    const QString termsFile = QStringLiteral("license.txt");
+    const QString none;
+    QTest::newRow("agreement file missing")
+        << QByteArray() << agreementFile << agreementFile << "file not found";
+    QTest::newRow("agreement file empty")
+        << QByteArray() << none << agreementFile << "reading past the end of the file";
+    QTest::newRow("agreement file only blanks")
+        << QByteArray("   ") << none << agreementFile << "reading past the end of the file";
+    QTest::newRow("terms file missing") << QByteArray("no\r\n") << termsFile << termsFile << "file not found";
 }
 
 void TestTermsWindow::unreadableFilesEndTheProgramNamingTheFile()
 {
-    QFETCH(bool, agreementMissing);
     QFETCH(QByteArray, agreement);
-    QFETCH(bool, termsMissing);
+    QFETCH(QString, missing);
     QFETCH(QString, file);
     QFETCH(QString, problem);
     ProgramFixture fixture{QByteArray()};
-    if (!agreementMissing)
-        fixture.writeFile(QStringLiteral("agree.dat"), agreement);
-    if (termsMissing)
-        fixture.removeFile(QStringLiteral("license.txt"));
+    fixture.writeFile(QStringLiteral("agree.dat"), agreement);
+    if (!missing.isEmpty())
+        fixture.removeFile(missing);
 
     fixture.start();
 
@@ -322,14 +334,9 @@ void TestTermsWindow::readOnlyProgramFolderRecordsAcceptanceInTheUsersFolder()
 {
     ProgramFixture fixture("no\r\n");
     fixture.start();
-    frmAgree* agree = fixture.program->agreeWindow();
-    QVERIFY(agree);
-    {
-        UnwritableFolder readOnly(fixture.dir(), QFileInfo(fixture.userDataDir()).path());
-        if (!readOnly.holds())
-            QSKIP("this test cannot take away the right to write in a folder here");
-        acceptTerms(agree);
-    }
+    QVERIFY(fixture.program->agreeWindow());
+    if (!acceptWithTheProgramFolderReadOnly(fixture))
+        QSKIP("this test cannot take away the right to write in a folder here");
 
     QVERIFY(fixture.platform.messages.empty());
     QVERIFY(fixture.mainWindow());
@@ -367,14 +374,9 @@ void TestTermsWindow::failingToRecordAcceptanceEndsTheProgram()
     block.close();
     fixture.program->setUserDataDir(blocker + QStringLiteral("/Numbrook"));
     fixture.start();
-    frmAgree* agree = fixture.program->agreeWindow();
-    QVERIFY(agree);
-    {
-        UnwritableFolder readOnly(fixture.dir(), QFileInfo(fixture.userDataDir()).path());
-        if (!readOnly.holds())
-            QSKIP("this test cannot take away the right to write in a folder here");
-        acceptTerms(agree);
-    }
+    QVERIFY(fixture.program->agreeWindow());
+    if (!acceptWithTheProgramFolderReadOnly(fixture))
+        QSKIP("this test cannot take away the right to write in a folder here");
 
     QVERIFY(fixture.platform.ended);
     QCOMPARE(fixture.platform.messages.size(), 1u);
