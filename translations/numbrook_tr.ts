@@ -304,65 +304,65 @@
     </message>
     <message>
         <location line="+29"/>
-        <location line="+135"/>
+        <location line="+126"/>
         <source>Multiplicand</source>
         <extracomment>The first factor of the problem, the number of the chosen table. The caption stands left of that number, in the row above the times sign: the school word for a factor, or &quot;1st number&quot;.</extracomment>
         <translation>1. çarpan</translation>
     </message>
     <message>
-        <location line="-130"/>
-        <location line="+131"/>
+        <location line="-121"/>
+        <location line="+122"/>
         <source>Multiplier</source>
         <extracomment>The second factor of the problem. The caption stands just before the times sign and that number (&quot;Multiplier X 7&quot;): the school word for a factor, or &quot;2nd number&quot;.</extracomment>
         <translation>2. çarpan</translation>
     </message>
     <message>
-        <location line="-125"/>
+        <location line="-116"/>
         <source>Product </source>
         <extracomment>Caption of the box the child types the product into. The help texts name this box.</extracomment>
         <translation>Çarpım</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+117"/>
+        <location line="+108"/>
         <source>Answer</source>
         <extracomment>Caption of the box that shows the correct product after a check (the child types into the Product box, not here): a word such as &quot;Solution&quot; or &quot;Correct answer&quot;.</extracomment>
         <translation>Doğrusu</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-83"/>
         <source>Score:</source>
         <extracomment>Heading of the score, shown in test mode above four counts.</extracomment>
         <translation>Puan:</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+288"/>
+        <location line="+16"/>
+        <location line="+278"/>
         <source>Right</source>
         <extracomment>Score caption before the number of right answers; also the name of a happy face.</extracomment>
         <translation>Doğru</translation>
     </message>
     <message>
-        <location line="-282"/>
-        <location line="+282"/>
+        <location line="-275"/>
+        <location line="+275"/>
         <source>Wrong</source>
         <extracomment>Score caption before the number of wrong answers; also the name of a sad face.</extracomment>
         <translation>Yanlış</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-272"/>
         <source>Total</source>
         <extracomment>Score caption before the number of answers checked.</extracomment>
         <translation>Toplam</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>Percent</source>
         <extracomment>Score caption before the percentage of right answers (the number is shown without &quot;%&quot;): a noun, such as &quot;Percentage&quot;.</extracomment>
         <translation>Yüzde</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Select Mode</source>
         <extracomment>Title of the choice of the order of the problems: &quot;Sequential&quot; or &quot;Random&quot;.</extracomment>
         <translation>Sırayı seç</translation>

@@ -28,35 +28,25 @@ constexpr QSize designSize(int widthTwips, int heightTwips)
 // so it is closed only through its own menu or by the program.
 constexpr WindowStyle maximizedWithoutControlBox(int widthTwips, int heightTwips)
 {
-    return WindowStyle{.opensMaximized = true,
-                       .controlBox = false,
-                       .minimizeButton = false,
-                       .maximizeButton = false,
-                       .fixedBorder = false,
-                       .designClientSize = designSize(widthTwips, heightTwips)};
+    return {.designClientSize = designSize(widthTwips, heightTwips)};
 }
 
 // A child that opens maximized with the whole control box and a sizable
 // border, as a document of the main window.
 constexpr WindowStyle maximizedDocument(int widthTwips, int heightTwips)
 {
-    return WindowStyle{.opensMaximized = true,
-                       .controlBox = true,
-                       .minimizeButton = true,
-                       .maximizeButton = true,
-                       .fixedBorder = false,
-                       .designClientSize = designSize(widthTwips, heightTwips)};
+    return {.controlBox = true,
+            .minimizeButton = true,
+            .maximizeButton = true,
+            .designClientSize = designSize(widthTwips, heightTwips)};
 }
 
 // A dialog box of its design size, with a fixed border and no control box.
 constexpr WindowStyle fixedDialog(int widthTwips, int heightTwips)
 {
-    return WindowStyle{.opensMaximized = false,
-                       .controlBox = false,
-                       .minimizeButton = false,
-                       .maximizeButton = false,
-                       .fixedBorder = true,
-                       .designClientSize = designSize(widthTwips, heightTwips)};
+    return {.opensMaximized = false,
+            .fixedBorder = true,
+            .designClientSize = designSize(widthTwips, heightTwips)};
 }
 
 // A menu item named as in its design (objectName), owned by owner and

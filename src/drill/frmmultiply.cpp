@@ -161,33 +161,24 @@ void frmMultiply::buildScore(Designer& d)
         const char* countName;
         TwipsRect countPlace;
     };
+    // Two lines a row, as the design lists them.
+    // clang-format off
     const ScoreRow rows[] = {
-  //: Score caption before the number of right answers; also the name of a happy face.
-        {&frmMultiply::m_rightCaption,
-         "Label10", tr("Right"),
-         {2160, 4440, 975, 375},
-         &frmMultiply::m_rightCount,
-         "Label14", {3360, 4440, 735, 255}},
- //: Score caption before the number of wrong answers; also the name of a sad face.
-        {&frmMultiply::m_wrongCaption,
-         "Label11", tr("Wrong"),
-         {2160, 4920, 975, 375},
-         &frmMultiply::m_wrongCount,
-         "Label15", {3360, 4920, 735, 255}},
- //: Score caption before the number of answers checked.
-        {&frmMultiply::m_totalCaption,
-         "Label12", tr("Total"),
-         {2040, 5400, 1095, 255},
-         &frmMultiply::m_totalCount,
-         "Label16", {3480, 5400, 615, 255}},
- //: Score caption before the percentage of right answers (the number is shown without "%"):
-  //: a noun, such as "Percentage".
-        {&frmMultiply::m_percentCaption,
-         "Label13", tr("Percent"),
-         {2040, 5880, 1095, 255},
-         &frmMultiply::m_percentRight,
-         "Label17", {3360, 5880, 735, 255}},
+        //: Score caption before the number of right answers; also the name of a happy face.
+        {&frmMultiply::m_rightCaption, "Label10", tr("Right"), {2160, 4440, 975, 375},
+         &frmMultiply::m_rightCount, "Label14", {3360, 4440, 735, 255}},
+        //: Score caption before the number of wrong answers; also the name of a sad face.
+        {&frmMultiply::m_wrongCaption, "Label11", tr("Wrong"), {2160, 4920, 975, 375},
+         &frmMultiply::m_wrongCount, "Label15", {3360, 4920, 735, 255}},
+        //: Score caption before the number of answers checked.
+        {&frmMultiply::m_totalCaption, "Label12", tr("Total"), {2040, 5400, 1095, 255},
+         &frmMultiply::m_totalCount, "Label16", {3480, 5400, 615, 255}},
+        //: Score caption before the percentage of right answers (the number is shown without "%"):
+        //: a noun, such as "Percentage".
+        {&frmMultiply::m_percentCaption, "Label13", tr("Percent"), {2040, 5880, 1095, 255},
+         &frmMultiply::m_percentRight, "Label17", {3360, 5880, 735, 255}},
     };
+    // clang-format on
     for (const ScoreRow& row : rows) {
         this->*row.caption = d.label(row.captionName, row.text, row.captionPlace, kBold975, Align::Right);
         this->*row.count =
