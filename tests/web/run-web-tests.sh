@@ -22,3 +22,6 @@ for _ in $(seq 50); do
     sleep 0.2
 done
 node "$here/web_drill.mjs" "http://127.0.0.1:$port/numbrook.html" "$top/data" "$shots" "$build/web"
+# Orca reading Chromium on a desktop of its own, as a blind child hears the page.
+bash "$top/scripts/deps.sh" orca xvfb openbox xdotool dbus at-spi2-core
+/usr/bin/python3 "$here/orca_chromium.py" "http://127.0.0.1:$port/numbrook.html"

@@ -138,7 +138,16 @@ export async function screenReaderRound(url, check, language, words) {
   await page.keyboard.press('Tab');
   await page.keyboard.press('Space');
   await settled(page);
-  await tap(page, 'mnuStart');
+  // The drill opened from the menu by Alt, the arrow and Enter, each item
+  // heard as it is reached.
+  const beforeMenu = (await spoken(page)).length;
+  await page.keyboard.press('Alt');
+  await page.keyboard.press(words.nextItem || 'ArrowRight');
+  await settled(page);
+  const items = (await spoken(page)).slice(beforeMenu);
+  check(`${language}: the live region says the menu items as Alt and the arrow reach them`,
+        items.join(' / ') === [words.help, words.start].join(' / '), items.join(' / '));
+  await page.keyboard.press('Enter');
   await settled(page);
   const drill = await accessibilityTree(page);
   for (const [role, name] of [['menuitem', words.help], ['button', words.checkAnswer], ['button', words.nextProblem],

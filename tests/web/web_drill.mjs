@@ -193,19 +193,29 @@ async function plainMessageWhere(lacking, words) {
   await close();
 }
 
+// The main menu's first two items in each language tried here.
+const menuWords = {de: ['Hilfe', 'Start'], ar: ['مساعدة', 'ابدأ']};
+
 async function inLanguage(language, rightToLeft) {
   const {page, close} = await openBrowser(language);
   await page.goto(url);
   save(`terms-${language}.png`, await ready(page));
   await acceptTerms(page);
   await settled(page);
-  // Alt, then the second menu ("Start") and Enter, as on the desktop: the
-  // drill opens with the focus in the product's box, whose problem is heard.
+  // Alt, then the second menu ("Start") and Enter, as on the desktop: each
+  // item is heard as it is reached, without the screen reader's view turned
+  // on, and the drill opens with the focus in the product's box, whose
+  // problem is heard.
   const said = () => page.evaluate(() => [...document.getElementById('speech').childNodes].map((n) => n.textContent));
   const before = (await said()).length;
-  await press(page, 'Alt', rightToLeft ? 'ArrowLeft' : 'ArrowRight', 'Enter');
+  await press(page, 'Alt', rightToLeft ? 'ArrowLeft' : 'ArrowRight');
   await settled(page);
-  const heard = (await said()).slice(before);
+  const items = (await said()).slice(before);
+  check(`under ${language} Alt and the arrow say the menu items as they are reached`,
+        items.join(' / ') === menuWords[language].join(' / '), items.join(' / '));
+  await press(page, 'Enter');
+  await settled(page);
+  const heard = (await said()).slice(before + items.length);
   check(`under ${language} Alt opens the menus: Start by the keyboard opens the drill`,
         heard.some((t) => /\d\s*$/.test(t)), heard.join(' / '));
   const drill = await openDrill(page, rightToLeft);
@@ -224,7 +234,7 @@ const isolated = (pattern) => `[\u2066-\u2069\u200e\u200f]*${pattern}[\u2066-\u2
 // on its own, after the name of the control the focus lands on.
 const screenReaderWords = {
   en: {
-    enable: 'Read Numbrook with a screen reader', accept: 'I accept terms of the  License.', help: 'Help',
+    enable: 'Read Numbrook with a screen reader', accept: 'I accept terms of the  License.', help: 'Help', start: 'Start',
     checkAnswer: 'Check Answer', nextProblem: 'Next Problem', random: 'Random', product: 'Product',
     mode: /Test mode/, problem: /^1 times \d+$/, result: /^(Right|Wrong): /,
     problemOf: (n) => new RegExp(`^1 times ${n}$`),
@@ -233,7 +243,8 @@ const screenReaderWords = {
     helpText: /^2\. Put the answer in the Product box\.$/, close: 'Exit', version: /^Version 2\.\d+\.\d+$/, ok: 'OK',
   },
   ar: {
-    enable: 'قراءة Numbrook بقارئ الشاشة', accept: 'أوافق على شروط الترخيص.', help: 'مساعدة',
+    enable: 'قراءة Numbrook بقارئ الشاشة', accept: 'أوافق على شروط الترخيص.', help: 'مساعدة', start: 'ابدأ',
+    nextItem: 'ArrowLeft',
     checkAnswer: 'تحقق من الإجابة', nextProblem: 'السؤال التالي', random: 'عشوائيًا', product: 'الناتج',
     mode: /وضع الاختبار/, problem: /^\S+ ضرب \S+$/, result: /^(صح|خطأ): /,
     problemOf: (n) => new RegExp(`^${isolated(number(1))} ضرب ${isolated(number(n))}$`),

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QActionEvent>
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
@@ -236,12 +237,12 @@ void onAccessibilityUpdate(QAccessibleEvent* event)
 // A menu bar whose items are swapped (a window with a menu of its own comes
 // to the front) tells Qt's mirror nothing of it: the items that left are
 // taken out of the reader's view, and those that came in are put in it. An
-// item's interface comes from its bar, which makes it at first asking.
-QAccessibleInterface* barItem(QMenuBar* bar, QAction* action)
+// item's interface comes from its menu or bar, which makes it at first asking.
+QAccessibleInterface* menuItem(QWidget* menu, QAction* action)
 {
-    QAccessibleInterface* accessibleBar = QAccessible::queryAccessibleInterface(bar);
-    for (int i = 0; accessibleBar && i < accessibleBar->childCount(); ++i)
-        if (QAccessibleInterface* item = accessibleBar->child(i); item && item->object() == action)
+    QAccessibleInterface* accessibleMenu = QAccessible::queryAccessibleInterface(menu);
+    for (int i = 0; accessibleMenu && i < accessibleMenu->childCount(); ++i)
+        if (QAccessibleInterface* item = accessibleMenu->child(i); item && item->object() == action)
             return item;
     return nullptr;
 }
@@ -253,6 +254,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::ActionAdded &&
+            (qobject_cast<QMenuBar*>(watched) || qobject_cast<QMenu*>(watched)))
+            watchHighlight(static_cast<QWidget*>(watched));
         if ((event->type() == QEvent::ActionRemoved || event->type() == QEvent::ActionAdded) &&
             qobject_cast<QMenuBar*>(watched)) {
             QAction* action = static_cast<QActionEvent*>(event)->action();
@@ -264,7 +268,7 @@ protected:
                     if (!bar || !item || bar->actions().contains(item.get()) != added)
                         return;
                     QAccessibleInterface* accessible = added
-                        ? barItem(bar.get(), item.get())
+                        ? menuItem(bar.get(), item.get())
                         : QAccessible::queryAccessibleInterface(item.get());
                     if (!accessible || !accessible->isValid())
                         return;
@@ -276,6 +280,33 @@ protected:
                 Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // Qt's menus tell a screen reader which item is highlighted (by Alt, the
+    // arrows or the mouse) only while Qt's mirror is on. Until it is, the item
+    // is said here, as a desktop reader says it.
+    // An item shared by several bars (each window's menu comes into the main
+    // window's bar) is said for the bar on show that has it highlighted.
+    void watchHighlight(QWidget* menu)
+    {
+        if (auto* bar = qobject_cast<QMenuBar*>(menu))
+            connect(bar, &QMenuBar::hovered, this, &MenuBarWatch::sayHighlighted, Qt::UniqueConnection);
+        else if (auto* popup = qobject_cast<QMenu*>(menu))
+            connect(popup, &QMenu::hovered, this, &MenuBarWatch::sayHighlighted, Qt::UniqueConnection);
+    }
+
+    void sayHighlighted(QAction* action)
+    {
+        auto* menu = qobject_cast<QWidget*>(sender());
+        if (QAccessible::isActive() || !menu || !menu->isVisible())
+            return;
+        auto* bar = qobject_cast<QMenuBar*>(menu);
+        auto* popup = qobject_cast<QMenu*>(menu);
+        if ((bar ? bar->activeAction() : popup ? popup->activeAction() : nullptr) != action)
+            return;
+        if (QAccessibleInterface* item = menuItem(menu, action))
+            speak(item->text(QAccessible::Name));
     }
 };
 
@@ -290,18 +321,16 @@ void startScreenReaderBridge(const QString& enableButtonText)
     js_watch_enable_buttons(enableButtonText.toUtf8().constData());
     // Once the user turns Qt's mirror on, it is completed all at once, and
     // the keys go to the program again, through Qt's text input element.
+    // clang-format off
     EM_ASM({
-        document.addEventListener(
-            'click',
-            function(event) {
-                if (!event.target || !event.target.classList ||
-                    !event.target.classList.contains('hidden-visually-read-by-screen-reader'))
-                    return;
-                setTimeout(
-                    function() { _numbrook_mirror_turned_on(); }, 0);
-            },
-            true);
+        document.addEventListener('click', function(event) {
+            if (!event.target || !event.target.classList
+                || !event.target.classList.contains('hidden-visually-read-by-screen-reader'))
+                return;
+            setTimeout(function() { _numbrook_mirror_turned_on(); }, 0);
+        }, true);
     });
+    // clang-format on
 }
 
 } // namespace numbrook::web
