@@ -37,6 +37,11 @@ class Child:
         """Presses the keys and waits until Orca has said every phrase, in order."""
         self.orca.mark()
         self.orca.press(*press)
+        return self.listen(what, *phrases, timeout=timeout)
+
+    def listen(self, what, *phrases, timeout=20.0):
+        """Presses nothing and waits until Orca has said every phrase, in
+        order, since the last mark."""
         said = self.orca.hear(*phrases, timeout=timeout)
         self.transcript.append((what, said))
         return said
@@ -80,9 +85,10 @@ def first_run_folder(program, folder):
 
 
 def open_drill(child):
-    """The first run's terms accepted by keys, and the drill opened from the menu."""
-    child.step("terms shown", (), "License.", "Software License Agreement text.",
-               "NUMBROOK SOFTWARE LICENSE AGREEMENT")
+    """The first run's terms, heard from the program's start, accepted by
+    keys, and the drill opened from the menu."""
+    child.listen("terms shown", "License.", "Software License Agreement text.",
+                 "NUMBROOK SOFTWARE LICENSE AGREEMENT")
     child.step("to the first option", ("Tab",), "I accept terms of the  License.", "not selected radio button")
     child.step("select it", ("space",), "selected")
     child.step("to Next", ("Tab",), "Next > push button")
@@ -336,6 +342,9 @@ def main():
             # The drill readies the beep; with a sound server named that is not
             # there, no sound server is started for it and left running.
             silent = dict(os.environ, PULSE_SERVER="unix:" + os.path.join(folder, "no-sound-server"))
+            # Heard from before the start: Orca names the terms window as it
+            # opens, which can be before the program is found on the bus.
+            orca.mark()
             app = App([command], env=silent)
             try:
                 drives[pace](child, app)
