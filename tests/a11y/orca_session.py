@@ -2,10 +2,12 @@
 settings folder, the program driven by keys through xdotool, and what Orca
 spoke read back from its debug log, where every utterance is a line
 SPEECH OUTPUT: '...'."""
+import fcntl
 import os
 import pty
 import re
 import subprocess
+import tempfile
 import threading
 import time
 
@@ -16,6 +18,7 @@ class Orca:
     """Orca on the display and D-Bus session that desktop() set up."""
 
     def __init__(self, folder):
+        self._take_turn()
         self.log = os.path.join(folder, "orca-debug.txt")
         self._lines = []
         # Orca writes its debug log line by line only to a terminal; to a
@@ -37,6 +40,23 @@ class Orca:
         self._read = 0
         self.wait_until_listening()
 
+    def _take_turn(self, timeout=240.0):
+        """Waits until no other session of this user runs Orca: Orca --replace
+        kills every other Orca of the same user, on any display, so two
+        sessions at once on one machine would end each other's screen reader.
+        The turn is held until stop(), or until this process ends."""
+        self._turn = open(os.path.join(tempfile.gettempdir(), f"numbrook-orca-{os.getuid()}.lock"), "w")
+        deadline = time.monotonic() + timeout
+        while True:
+            try:
+                fcntl.flock(self._turn, fcntl.LOCK_EX | fcntl.LOCK_NB)
+                return
+            except BlockingIOError:
+                if time.monotonic() > deadline:
+                    raise AssertionError(f"another session ran Orca for {timeout:.0f} s") from None
+                # Often enough to take the turn between the runs of a series.
+                time.sleep(0.05)
+
     def _read_log(self):
         with open(self.log, "w", encoding="utf-8") as copy:
             pending = b""
@@ -54,11 +74,15 @@ class Orca:
                     copy.write(text + "\n")
                     self._lines.append(text)
 
+    def _check_running(self):
+        if self.process.poll() is not None:
+            # Killed (-9) as by an Orca started meanwhile outside these sessions.
+            raise AssertionError(f"Orca ended with {self.process.returncode}")
+
     def wait_until_listening(self, timeout=30.0):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            if self.process.poll() is not None:
-                raise AssertionError(f"Orca ended with {self.process.returncode}")
+            self._check_running()
             # The last of its listeners is registered: events are heard from now on.
             if "registering listener for: window:destroy" in self._text():
                 return
@@ -95,6 +119,7 @@ class Orca:
             else:
                 self.wait_until_quiet()
                 return self.since_mark()
+            self._check_running()
             if time.monotonic() > deadline:
                 raise AssertionError(f"Orca did not say {phrases!r}; it said {said!r}")
             time.sleep(0.2)
@@ -140,3 +165,4 @@ class Orca:
         os.close(self._orca_end)
         self._reader.join(timeout=5)
         os.close(self._terminal)
+        self._turn.close()
