@@ -66,7 +66,11 @@ def main():
                     break
         finally:
             chromium.terminate()
-            chromium.wait(timeout=10)
+            try:
+                chromium.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                chromium.kill()
+                chromium.wait()
             orca.stop()
             if failures:
                 shutil.copy(orca.log, os.path.join(tempfile.gettempdir(), "numbrook-orca-chromium.txt"))
