@@ -137,8 +137,14 @@ msi)
     check_entry "$version"
     [ "$version" != "$earlier_version" ] || fail "the earlier package has the same version"
     [ "$(agreement)" = yes ] || fail "agree.dat does not hold \"yes\" after ACCEPTTERMS=yes"
-    # The icon Add/Remove Programs shows for an installed package.
-    icon=$(reg_value "$(keys_named 'HKCR\Installer\Products' ProductName)" ProductIcon)
+    # The icon Add/Remove Programs shows for an installed package. With the
+    # machine busy, the product's record was once read without it right after
+    # msiexec had returned: it is looked for again for up to 20 s.
+    for _ in $(seq 1 40); do
+        icon=$(reg_value "$(keys_named 'HKCR\Installer\Products' ProductName)" ProductIcon)
+        [ -n "$icon" ] && break
+        sleep 0.5
+    done
     [ -n "$icon" ] && [ -f "$drive/$(echo "${icon#?:\\}" | tr '\\' '/')" ] || fail "the entry has no icon (ProductIcon: $icon)"
     run_program main
     step "upgraded to $version with ACCEPTTERMS=yes: one entry, with its icon; agree.dat holds \"yes\"; first start: the main window"
