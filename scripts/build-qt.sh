@@ -59,6 +59,12 @@ fetch_source() {
     fi
     echo "Source $(basename "$tarball"): SHA-256 matches the package"
     tar -xf "$tarball" -C "$work/src"
+    local source_dir patch
+    source_dir=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d | head -n1)
+    for patch in "${qt_patches[@]}"; do
+        echo "Patch $patch"
+        patch -d "$source_dir" -p1 --forward --batch <"$top/scripts/qt-patches/$patch"
+    done
 }
 
 # Configures Qt from the unpacked source into $work/build, to install into the

@@ -25,6 +25,7 @@ qt_no_picture_plugins=(-DFEATURE_gif=OFF -DFEATURE_jpeg=OFF -DFEATURE_ico=OFF)
 
 qt_before_configure() { :; }
 qt_after_install() { :; }
+qt_patches=()
 
 # Qt for 64-bit Windows, cross-built with mingw-w64 from the Qt of this
 # machine's Debian.
@@ -77,8 +78,8 @@ qt_wasm() {
         '# Debian 13: Emscripten 3.1, Qt 6.8' \
         'include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)')
 
-    # Gui and Widgets, static and single-threaded. OpenGL stays on: the wasm
-    # platform plugin draws through WebGL.
+    # Gui and Widgets, static and single-threaded. The wasm platform plugin
+    # draws widgets into 2D canvases; OpenGL is left as Qt builds it.
     qt_options=(
         "${qt_for_size[@]}"
         -DBUILD_SHARED_LIBS=OFF -DFEATURE_rpath=OFF -DFEATURE_thread=OFF
@@ -87,6 +88,7 @@ qt_wasm() {
         -DFEATURE_testlib=OFF
         "${qt_no_picture_plugins[@]}"
     )
+    qt_patches=(wasm-accessibility-elements.patch)
 
     # shellcheck disable=SC2317 # called by scripts/build-qt.sh
     qt_before_configure() { qt_emsdk_shim "$1"; export EMSDK="$1/emsdk"; }
@@ -104,9 +106,13 @@ qt_emsdk_shim() {
     ln -sf /usr/bin/em++ "$1/emsdk/em/em++"
 }
 
-# One line that names this way of building; numbrook-complete holds it.
+# One line that names this way of building, patches included;
+# numbrook-complete holds it.
 qt_stamp() {
-    echo "options $(printf '%s\n' "$qt_toolchain" "${qt_options[@]}" | sha256sum | cut -c1-64)"
+    echo "options $({
+        printf '%s\n' "$qt_toolchain" "${qt_options[@]}"
+        for patch in "${qt_patches[@]}"; do cat "$top/scripts/qt-patches/$patch"; done
+    } | sha256sum | cut -c1-64)"
 }
 
 # Succeeds if the cache is complete and was built this way.
