@@ -6,6 +6,13 @@ void reportFailureAndEnd(AppContext& context, const std::string& description)
 {
     try {
         context.platform.showMessage(context.messageTitle().toStdString(), description);
+    } catch (const ProgramEnded&) {
+        return;
+    } catch (...) {
+        // A failure that cannot even be shown still ends the program, once:
+        // nothing here reports it again.
+    }
+    try {
         context.platform.endProgram(1);
     } catch (const ProgramEnded&) {
     }

@@ -19,7 +19,8 @@ public:
     }
 };
 
-// Shows the failure in a message box and ends the program.
+// Shows the failure in a message box and ends the program. A failure in
+// showing the box ends the program without it.
 void reportFailureAndEnd(AppContext& context, const std::string& description);
 
 // Runs one handler from start to end. Any failure inside it becomes a message

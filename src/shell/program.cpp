@@ -31,7 +31,7 @@ Program::~Program()
 template <typename W>
 W* Program::closedByUser(W* window)
 {
-    QObject::connect(window, &ChildWindow::closeWanted, window, [this] { m_context.windows.unload<W>(); });
+    onEvent(m_context, window, &ChildWindow::closeWanted, window, [this] { m_context.windows.unload<W>(); });
     return window;
 }
 
@@ -41,15 +41,15 @@ void Program::registerWindows()
     windows.registerWindow<frmWelcome>([] { return new frmWelcome; });
     windows.registerWindow<frmMultiply>([this] {
         auto* drill = closedByUser(new frmMultiply(m_context, m_drill));
-        QObject::connect(drill, &ChildWindow::helpWanted, drill,
-                         [this] { m_context.windows.load<frmHelp4>(); });
+        onEvent(m_context, drill, &ChildWindow::helpWanted, drill,
+                [this] { m_context.windows.load<frmHelp4>(); });
         return drill;
     });
     windows.registerWindow<frmhelp>([this] { return closedByUser(new frmhelp(m_context)); });
     windows.registerWindow<frmHelp4>([this] { return closedByUser(new frmHelp4(m_context)); });
     windows.registerWindow<frmAbout>([this] {
         auto* about = new frmAbout(m_context);
-        QObject::connect(about, &ChildWindow::closeWanted, about, [this] { closeAbout(); });
+        onEvent(m_context, about, &ChildWindow::closeWanted, about, [this] { closeAbout(); });
         return about;
     });
 }
@@ -58,7 +58,8 @@ void Program::start()
 {
     runHandler(m_context, [this] {
         m_agree = new frmAgree(m_context, AgreementStore(m_context, m_userDataDir));
-        QObject::connect(m_agree, &frmAgree::termsAccepted, m_agree, [this] { loadMainWindow(); });
+        onEvent(m_context, m_agree.get(), &frmAgree::termsAccepted, m_agree.get(),
+                [this] { loadMainWindow(); });
         m_agree->formLoad();
     });
 }
@@ -74,11 +75,11 @@ void Program::loadMainWindow()
         return;
     m_main = std::make_unique<MDIForm>(m_context);
     WindowManager& windows = m_context.windows;
-    QObject::connect(m_main.get(), &MDIForm::helpWanted, m_main.get(),
-                     [&windows] { windows.load<frmhelp>(); });
-    QObject::connect(m_main.get(), &MDIForm::drillWanted, m_main.get(),
-                     [&windows] { windows.load<frmMultiply>(); });
-    QObject::connect(m_main.get(), &MDIForm::aboutWanted, m_main.get(), [this] { openAbout(); });
+    onEvent(m_context, m_main.get(), &MDIForm::helpWanted, m_main.get(),
+            [&windows] { windows.load<frmhelp>(); });
+    onEvent(m_context, m_main.get(), &MDIForm::drillWanted, m_main.get(),
+            [&windows] { windows.load<frmMultiply>(); });
+    onEvent(m_context, m_main.get(), &MDIForm::aboutWanted, m_main.get(), [this] { openAbout(); });
 
     // Only here is the version line written: a welcome screen that comes back
     // after the About box shows its design texts alone.

@@ -1,5 +1,7 @@
 #include "testplatform.h"
 
+#include <stdexcept>
+
 namespace numbrook {
 
 void TestPlatform::reseedRandom(int seed)
@@ -20,6 +22,8 @@ float TestPlatform::nextRandom()
 void TestPlatform::showMessage(const std::string& title, const std::string& text)
 {
     messages.push_back({title, text});
+    if (messagesFail)
+        throw std::runtime_error("the message box cannot be shown");
 }
 
 void TestPlatform::endProgram(int code)

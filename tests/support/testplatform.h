@@ -13,7 +13,7 @@ namespace numbrook {
 
 // A platform that tests control and observe: a settable clock, scripted
 // random values, a settable system information viewer, and a record of beeps, message boxes, opened addresses and
-// started programs. endProgram records the end and stops the handler.
+// started programs; message boxes can be made to fail. endProgram records the end and stops the handler.
 class TestPlatform final : public Platform {
 public:
     struct Message {
@@ -28,6 +28,7 @@ public:
     int beeps = 0;
     int beepPreparations = 0;
     std::vector<Message> messages;
+    bool messagesFail = false; // each message is recorded, then its box fails
     std::vector<std::string> openedAddresses;
     int userDataWrites = 0;
     bool ended = false;

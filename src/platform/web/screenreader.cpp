@@ -210,6 +210,13 @@ void onAccessibilityUpdate(QAccessibleEvent* event)
         return;
     forwardToQt(event);
     switch (event->type()) {
+    case QAccessible::Alert: {
+        // A message box, as a desktop reader says one: its title, then its text.
+        const QString title = accessible->text(QAccessible::Name);
+        const QString text = accessible->text(QAccessible::Value);
+        speak(title == text ? text : QStringList{title, text}.join(QStringLiteral(". ")));
+        break;
+    }
     case QAccessible::Focus:
         // As a desktop reader says it: the control, then what it carries.
         speak(QStringList{accessible->text(QAccessible::Name), accessible->text(QAccessible::Description)}

@@ -66,6 +66,14 @@ void restoreUserFolder(const QString& folder)
     }
 }
 
+// The user's own folder in the page's file system. A page has no program
+// file whose name names it, as on the desktop, so the program's name does.
+QString userFolder()
+{
+    QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName).toLower());
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
 // An on-screen keyboard that fits the box with the focus: a number pad for
 // a box that takes a number.
 void fitKeyboard(QObject* focus)
@@ -153,7 +161,7 @@ private:
 } // namespace
 
 WebPlatform::WebPlatform()
-    : m_userFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+    : m_userFolder(userFolder())
 {
     addFonts();
     makeReadOnly(QString::fromStdString(programFolder()));
@@ -173,21 +181,45 @@ void WebPlatform::showMessage(const std::string& title, const std::string& text)
     auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromStdString(title),
                                 QString::fromStdString(text), QMessageBox::Ok, QApplication::activeWindow());
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    // As a desktop's message box waits: nothing else takes input until OK.
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
     m_message = box;
 }
 
 void WebPlatform::endProgram(int exitCode)
 {
-    std::string text;
-    if (m_message)
-        text = m_message->text().toStdString() + '\n';
-    //: Shown in the web browser, in the program's place, once it has ended (the menu's Exit, or
-    //: the terms declined). %1 is the program's name.
-    text += QCoreApplication::translate("WebPlatform", "%1 has ended. Reload the page to start it again.")
-                .arg(QString::fromLatin1(kProgramName))
-                .toStdString();
-    browser::showEndPage(kProgramName, text);
+    // A message on show (a failure's) is read first, as on the desktop, where
+    // the run ends once its box is closed. The handler that ends the run
+    // stops here all the same; the box is modal, so none other starts.
+    if (m_message && m_message->isVisible() && !m_ending) {
+        m_ending = true;
+        QMessageBox* box = m_message;
+        const QString text = box->text();
+        QObject::connect(box, &QMessageBox::finished, box,
+                         [this, exitCode, text] { endNow(exitCode, text); });
+        QObject::connect(box, &QObject::destroyed, qApp, [this, exitCode, text] { endNow(exitCode, text); });
+        throw ProgramEnded{exitCode};
+    }
+    endNow(exitCode, m_message ? m_message->text() : QString());
+}
+
+void WebPlatform::endNow(int exitCode, const QString& lastMessage)
+{
+    m_ending = true;
+    try {
+        QString text;
+        if (!lastMessage.isEmpty())
+            text = lastMessage + u'\n';
+        //: Shown in the web browser, in the program's place, once it has ended (the menu's Exit, or
+        //: the terms declined). %1 is the program's name.
+        text += QCoreApplication::translate("WebPlatform", "%1 has ended. Reload the page to start it again.")
+                    .arg(QString::fromLatin1(kProgramName));
+        browser::showEndPage(kProgramName, text.toStdString());
+    } catch (...) {
+        // The run ends all the same, under the program's name alone.
+        browser::showEndPage(kProgramName, std::string());
+    }
     emscripten_force_exit(exitCode);
 }
 

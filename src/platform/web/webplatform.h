@@ -12,9 +12,11 @@ namespace numbrook {
 // The platform of a run in a web browser: the desktop platform's clock,
 // random source and beep (through Web Audio here), with a browser's ways for
 // the rest. A page cannot wait for a message box, so messages are shown
-// without waiting; the end of the run puts a plain page in the program's
-// place; the user's own files are kept in the browser's storage, and the
-// program's folder is read-only, as in a system-wide install.
+// without waiting, and no other window takes input while one is on show; the
+// end of the run puts a plain page in the program's place, once the message
+// on show, if any, has been read; the user's own files are kept in the
+// browser's storage, and the program's folder is read-only, as in a
+// system-wide install.
 class WebPlatform final : public DesktopPlatform {
 public:
     WebPlatform();
@@ -24,9 +26,12 @@ public:
     void userDataWritten() override;
 
 private:
+    [[noreturn]] void endNow(int exitCode, const QString& lastMessage);
+
     QString m_userFolder;
     // The message on show, if any: the end page repeats it.
     QPointer<QMessageBox> m_message;
+    bool m_ending = false;
 };
 
 } // namespace numbrook
