@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #ifndef _WIN32
@@ -139,11 +142,13 @@ private slots:
     void agreementFieldDecidesWhetherTheTermsAreShown();
     void termsWindowOpensAsDesigned();
     void keyboardAloneGoesFromTheTermsToTheOptions();
+    void termsBoxOpensAtTheTopWithItsScrollBar();
     void acceptingRecordsItAndOpensTheMainWindow();
     void anythingButAcceptingEndsTheProgramAndKeepsTheFile_data();
     void anythingButAcceptingEndsTheProgramAndKeepsTheFile();
     void unreadableFilesEndTheProgramNamingTheFile_data();
     void unreadableFilesEndTheProgramNamingTheFile();
+    void failureWhoseMessageBoxFailsEndsTheProgramOnce();
     void readOnlyProgramFolderRecordsAcceptanceInTheUsersFolder();
     void usersRecordIsReadFirst();
     void failingToRecordAcceptanceEndsTheProgram();
@@ -209,6 +214,37 @@ void TestTermsWindow::termsWindowOpensAsDesigned()
     QVERIFY(!fixture.platform.ended);
     QTest::keyClick(button(agree, "Command2"), Qt::Key_Return);
     QVERIFY(fixture.platform.ended);
+}
+
+// The terms open at their first line, and the scroll bar's handle says so:
+// at the top of its groove, as the style of each system draws it. (Fusion,
+// the style on Linux and in a browser, draws the handle lighter than the
+// groove below it.)
+void TestTermsWindow::termsBoxOpensAtTheTopWithItsScrollBar()
+{
+    ProgramFixture fixture("no\r\n");
+    fixture.start();
+    QPlainTextEdit* box = termsBox(fixture.program->agreeWindow());
+    QVERIFY(termsOnShow(fixture));
+    QScrollBar* bar = box->verticalScrollBar();
+    QCOMPARE(box->cursorForPosition(QPoint(0, 0)).blockNumber(), 0);
+    QVERIFY2(bar->maximum() > bar->minimum(), "the real terms are longer than the box");
+    QCOMPARE(bar->value(), bar->minimum());
+
+    QStyleOptionSlider handle;
+    handle.initFrom(bar);
+    handle.orientation = bar->orientation();
+    handle.minimum = bar->minimum();
+    handle.maximum = bar->maximum();
+    handle.sliderPosition = bar->sliderPosition();
+    handle.sliderValue = bar->value();
+    handle.pageStep = bar->pageStep();
+    handle.singleStep = bar->singleStep();
+    const QRect groove =
+        bar->style()->subControlRect(QStyle::CC_ScrollBar, &handle, QStyle::SC_ScrollBarGroove, bar);
+    const QRect slider =
+        bar->style()->subControlRect(QStyle::CC_ScrollBar, &handle, QStyle::SC_ScrollBarSlider, bar);
+    QCOMPARE(slider.top(), groove.top());
 }
 
 void TestTermsWindow::keyboardAloneGoesFromTheTermsToTheOptions()
@@ -327,6 +363,20 @@ void TestTermsWindow::unreadableFilesEndTheProgramNamingTheFile()
     const QString text = QString::fromStdString(fixture.platform.messages[0].text);
     QVERIFY2(text.contains(QDir::toNativeSeparators(fixture.path(file))), qPrintable(text));
     QVERIFY2(text.contains(problem), qPrintable(text));
+    QVERIFY(!fixture.mainWindow());
+}
+
+// A failure inside the failure's own message box: the program still ends,
+// once, and nothing tries to report the second failure.
+void TestTermsWindow::failureWhoseMessageBoxFailsEndsTheProgramOnce()
+{
+    ProgramFixture fixture{QByteArray()};
+    fixture.platform.messagesFail = true;
+    fixture.start();
+
+    QVERIFY(fixture.platform.ended);
+    QCOMPARE(fixture.platform.exitCode, 1);
+    QCOMPARE(fixture.platform.messages.size(), 1u);
     QVERIFY(!fixture.mainWindow());
 }
 
