@@ -17,13 +17,12 @@ const [buildDir, runsText = '11'] = process.argv.slice(2);
 const runs = Number(runsText);
 const median = (v) => [...v].sort((a, b) => a - b)[v.length >> 1];
 
-// Records, in the page, when each WebGL draw happens and when each frame is shown.
+// Records, in the page, when each draw into a canvas happens and when each
+// frame is shown.
 function watchFrames(page) {
   return page.evaluateOnNewDocument(() => {
     window.numbrookDraws = [];
-    for (const [kind, names] of [[CanvasRenderingContext2D, ['putImageData', 'drawImage']],
-                                 [WebGLRenderingContext, ['drawArrays', 'drawElements']],
-                                 [WebGL2RenderingContext, ['drawArrays', 'drawElements']]])
+    for (const [kind, names] of [[CanvasRenderingContext2D, ['putImageData', 'drawImage']]])
       for (const name of names) {
         const draw = kind.prototype[name];
         kind.prototype[name] = function (...args) {

@@ -1,6 +1,7 @@
 // Debian's Chromium, headless, driven through puppeteer-core: one profile
-// per session, WebGL through SwiftShader, and what the page asks of the
-// browser observed from inside it (each sound started through Web Audio).
+// per session, and what the page asks of the browser observed from inside
+// it (each sound started through Web Audio). Qt draws the program's windows
+// into 2D canvases, so no graphics driver or WebGL is needed.
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -10,8 +11,9 @@ import {decodePng, menuItems} from './screen.mjs';
 
 export const viewport = {width: 1280, height: 800};
 
-// lacking: what the browser should seem to lack: 'storage' (a private
-// window that refuses it), 'webassembly' or 'webgl'.
+// lacking: what the browser should lack: 'storage' (a private window that
+// refuses it), 'webassembly', 'bigint' (as browsers before 2020), or
+// 'webgl' (turned off, as on a machine whose graphics are blocklisted).
 // extraArgs: more of Chromium's switches.
 export async function openBrowser(language, lacking = null, extraArgs = []) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'numbrook-chromium-'));
@@ -20,7 +22,9 @@ export async function openBrowser(language, lacking = null, extraArgs = []) {
     headless: true,
     userDataDir: profile,
     defaultViewport: viewport,
-    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+    // Chromium's sandbox does not start for root, as in CI; a user's run keeps it.
+    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
+           ...(lacking === 'webgl' ? ['--disable-webgl', '--disable-3d-apis'] : []),
            `--lang=${language}`, `--accept-lang=${language}`, `--window-size=${viewport.width},${viewport.height}`,
            '--force-device-scale-factor=1', '--autoplay-policy=no-user-gesture-required', ...extraArgs],
     env: {...process.env, LANGUAGE: language},
@@ -42,11 +46,9 @@ export async function openBrowser(language, lacking = null, extraArgs = []) {
       });
     if (lacking === 'webassembly')
       delete window.WebAssembly;
-    if (lacking === 'webgl') {
-      const getContext = HTMLCanvasElement.prototype.getContext;
-      HTMLCanvasElement.prototype.getContext = function (kind, ...options) {
-        return /webgl/.test(kind) ? null : getContext.call(this, kind, ...options);
-      };
+    if (lacking === 'bigint') {
+      delete window.BigInt;
+      delete window.BigInt64Array;
     }
   }, lacking);
   const close = async () => {

@@ -28,10 +28,11 @@ def main():
     with desktop(window_manager=True), tempfile.TemporaryDirectory(prefix="numbrook-orca-web-") as folder:
         orca = Orca(folder)
         profile = os.path.join(folder, "chromium")
+        # Chromium's sandbox does not start for root, as in CI; a user's run keeps it.
+        sandbox = ["--no-sandbox"] if os.geteuid() == 0 else []
         chromium = subprocess.Popen(
-            [os.environ.get("NUMBROOK_CHROMIUM", "/usr/bin/chromium"), "--no-sandbox", f"--user-data-dir={profile}",
-             "--no-first-run", "--force-renderer-accessibility", "--use-angle=swiftshader",
-             "--enable-unsafe-swiftshader", "--window-size=1280,1000", "--lang=en-US", url],
+            [os.environ.get("NUMBROOK_CHROMIUM", "/usr/bin/chromium"), *sandbox, f"--user-data-dir={profile}",
+             "--no-first-run", "--force-renderer-accessibility", "--window-size=1280,1000", "--lang=en-US", url],
             env=dict(os.environ, LANGUAGE="en"), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         failures = 0
         try:

@@ -1,6 +1,7 @@
-// Reading Numbrook's page from the screen: Qt for WebAssembly draws every
-// window into one WebGL canvas and tells the page nothing of its controls,
-// so what the program shows is read from screenshots.
+// Reading Numbrook's page from the screen: Qt for WebAssembly draws each
+// window into a canvas and, until a screen reader's view is turned on, tells
+// the page nothing of its controls, so what the program shows is read from
+// screenshots.
 import fs from 'node:fs';
 import {PNG} from 'pngjs';
 
