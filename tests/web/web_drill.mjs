@@ -3,12 +3,15 @@
 // The terms accepted and kept over a reload (and asked again where storage
 // is refused; declined, the run ends), a test round by digits and Enter with its faces read from the
 // screen and its beeps counted, the link opening in a new tab, the end of
-// the run, the right-to-left layout under Arabic, and a plain message where
-// the browser lacks WebAssembly or WebGL. Prints a line per check.
+// the run, a failure's message box and the end after it, the
+// right-to-left layout under Arabic, a round with WebGL turned off, and a
+// plain message where the browser lacks WebAssembly or is too old. Prints a
+// line per check.
 import fs from 'node:fs';
 import path from 'node:path';
 import {clickMenu, menuBand, openBrowser, ready, settled} from './browser.mjs';
 import {difference, findPicture, inkCentre, readBmp} from './screen.mjs';
+import {windowsComeAndGo} from './mirror.mjs';
 import {offline, roundAnswers, screenReaderRound, touchRounds} from './school.mjs';
 
 const [url, dataDir, shots, webDir] = process.argv.slice(2);
@@ -184,6 +187,48 @@ async function storageRefused() {
   await close();
 }
 
+// The acceptance kept in the browser's storage, damaged there (an empty
+// file): the program meets it at its start, before any window, as the
+// desktop meets an empty agreement file. Its message box names the file and
+// is said in the live region; the page waits for it to be read, and its OK
+// ends the run with the end page, which repeats the message.
+async function damagedStorageFailsPlainly() {
+  const {page, close} = await openBrowser('en-US');
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(String(error)));
+  await page.evaluateOnNewDocument(() => localStorage.setItem('numbrook/user-data', JSON.stringify({'agree.dat': ''})));
+  await page.goto(url);
+  const shown = await ready(page);
+  save('failure.png', shown);
+  const failure = /Cannot read the file "[^"]*\/numbrook\/agree\.dat[^"]*": reading past the end of the file\./;
+  const said = await page.waitForFunction((pattern) => [...document.getElementById('speech').childNodes]
+    .some((n) => new RegExp(pattern).test(n.textContent)), {timeout: 10000}, failure.source).then(() => true, () => false);
+  check('a damaged acceptance in the browser\'s storage shows a message box naming the file, said in the live region',
+        said, (await page.evaluate(() => document.getElementById('speech').innerText)).slice(0, 300));
+  check('the page stays until the message is read', !/has ended/.test(await page.evaluate(() => document.body.innerText)));
+  await press(page, 'Enter');
+  const text = await page.waitForFunction(() => /has ended/.test(document.body.innerText) && document.body.innerText,
+                                          {timeout: 10000}).then((h) => h.jsonValue(), () => '');
+  check('its OK ends the run with the end page, which repeats the message', failure.test(text), text.slice(0, 300));
+  check('no script error on a failure', errors.length === 0, errors.join('; '));
+  await close();
+}
+
+// Chromium with WebGL and every 3D interface turned off, as a school machine
+// whose graphics are blocklisted: the page runs as anywhere else.
+async function withoutWebGL() {
+  const {page, close} = await openBrowser('en-US', 'webgl');
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(String(error)));
+  await page.goto(url);
+  await ready(page);
+  check('Chromium with WebGL turned off has no WebGL',
+        await page.evaluate(() => !document.createElement('canvas').getContext('webgl')));
+  await roundFromTheStart(page, 'with WebGL turned off');
+  check('no script error with WebGL turned off', errors.length === 0, errors.join('; '));
+  await close();
+}
+
 async function plainMessageWhere(lacking, words) {
   const {page, close} = await openBrowser('en-US', lacking);
   await page.goto(url);
@@ -279,8 +324,11 @@ try {
   await termsKeptOverReload();
   await decliningEndsTheRun();
   await storageRefused();
+  await damagedStorageFailsPlainly();
+  await withoutWebGL();
+  await windowsComeAndGo(url, check);
   await plainMessageWhere('webassembly', 'it has no WebAssembly');
-  await plainMessageWhere('webgl', 'WebGL');
+  await plainMessageWhere('bigint', 'it is too old');
   await inLanguage('de', false);
   await inLanguage('ar', true);
 } catch (error) {
