@@ -11,6 +11,15 @@ ChildWindow::ChildWindow(const QString& name, const QString& caption, WindowStyl
     setWindowTitle(caption);
 }
 
+QSize ChildWindow::designExtent() const
+{
+    QRect extent(QPoint(0, 0), m_style.designClientSize);
+    for (const QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!control->isWindow())
+            extent |= control->geometry();
+    return extent.size().expandedTo(QSize(extent.right() + 1, extent.bottom() + 1));
+}
+
 void ChildWindow::setReading(const QString& text)
 {
     setAccessibleDescription(text);

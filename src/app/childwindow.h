@@ -70,6 +70,10 @@ public:
 
     virtual void formLoad() { }
 
+    // The room the design needs: its client area, and wherever its controls
+    // reach beyond it, shown or hidden.
+    QSize designExtent() const;
+
     // The words a screen reader reads with the window's name when the window
     // itself has the focus, for a window where nothing else can take it.
     void setReading(const QString& text);

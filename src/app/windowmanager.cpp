@@ -1,10 +1,12 @@
 #include "app/windowmanager.h"
 
 #include "app/childwindow.h"
+#include "app/withinreach.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -14,6 +16,7 @@ void WindowManager::setArea(QMdiArea* area)
 {
     m_area = area;
     m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    keepFocusInView(m_area);
     connect(m_area, &QMdiArea::subWindowActivated, this, &WindowManager::activeWindowChanged);
 }
 
@@ -76,14 +79,17 @@ QMdiSubWindow* WindowManager::frameFor(ChildWindow* child)
     connect(child, &QWidget::windowTitleChanged, frame, &QWidget::setWindowTitle);
     if (!style.designClientSize.isEmpty()) {
         // The workspace placed the frame at its first size; under a right-to-left
-        // language its right edge is the placed one, so it grows to the left.
+        // language its right edge is the placed one, so it grows to the left,
+        // its right edge in sight where the workspace is scrolled.
         const int placedRight = frame->geometry().right();
         if (style.fixedBorder)
             child->setFixedSize(style.designClientSize);
         child->resize(style.designClientSize);
         frame->adjustSize();
-        if (m_area->isRightToLeft())
-            frame->move(placedRight - frame->width() + 1, frame->y());
+        if (m_area->isRightToLeft()) {
+            const int right = std::clamp(placedRight, frame->width() - 1, m_area->viewport()->width() - 1);
+            frame->move(right - frame->width() + 1, frame->y());
+        }
     }
     return frame;
 }
@@ -102,6 +108,14 @@ void WindowManager::load(WindowType type)
     // The load may have unloaded this very window.
     if (!window(type))
         return;
+    // Its design needs the room its controls take, shown or hidden, once
+    // its load has set them up, even maximized: where the workspace is
+    // smaller, it scrolls.
+    if (!child->style().fixedBorder && !child->style().designClientSize.isEmpty()) {
+        const QSize border = frame->size() - child->size();
+        child->setMinimumSize(child->designExtent());
+        frame->setMinimumSize(child->minimumSize() + border);
+    }
     if (child->style().opensMaximized)
         frame->showMaximized();
     else

@@ -2,6 +2,7 @@
 
 #include "app/appcontext.h"
 #include "app/handler.h"
+#include "app/withinreach.h"
 
 #include "widgets/colours.h"
 #include "widgets/design.h"
@@ -42,7 +43,7 @@ frmAgree::frmAgree(AppContext& context, AgreementStore store)
 // fonts they measure themselves in, wait until the terms are to be shown.
 void frmAgree::buildDesign()
 {
-    Designer d(this, dialogFont(), systemColour(SystemColour::ButtonFace));
+    Designer d(scrollingPage(this, kDesignClientSize), dialogFont(), systemColour(SystemColour::ButtonFace));
     m_heading =
         d.label("Label1", tr("Software License Agreement"), {2400, 240, 3855, 495}, sansSerif(12, true));
     // The leading blanks push the sentence towards the middle of the band.
@@ -79,7 +80,16 @@ void frmAgree::formLoad()
     }
     buildDesign();
     m_termsText->setPlainText(m_store.readTerms());
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+    // No larger than the screen, title bar included: a design larger than
+    // that scrolls in the window.
+    const QRect room = screen()->availableGeometry();
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    QSize shown = size().boundedTo(room.size() - QSize(0, titleBar));
+    if (shown.height() < height())
+        shown.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    shown = shown.boundedTo(room.size());
+    setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, shown, room.adjusted(0, titleBar, 0, 0)));
     // Shown at its own size and place, framed: show() would let a system
     // whose windows fill the screen by default (a browser page) stretch the
     // terms over the whole page.
