@@ -107,7 +107,7 @@
 <context>
     <name>Failure</name>
     <message>
-        <location filename="../src/app/handler.h" line="+38"/>
+        <location filename="../src/app/handler.h" line="+39"/>
         <source>An unexpected error occurred.</source>
         <translation>Wystąpił nieoczekiwany błąd.</translation>
     </message>
@@ -142,13 +142,19 @@
 <context>
     <name>WebPlatform</name>
     <message>
-        <location filename="../src/platform/web/webplatform.cpp" line="+167"/>
+        <location filename="../src/platform/web/webplatform.cpp" line="+173"/>
+        <source>en</source>
+        <extracomment>The language of this translation as a web page names it (a BCP 47 tag: &quot;de&quot;, &quot;pt-BR&quot;, &quot;zh-CN&quot;), so that a screen reader reads the page in it.</extracomment>
+        <translation>pl</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Read %1 with a screen reader</source>
         <extracomment>The first thing a screen reader meets on the web page: a button that makes the program&apos;s controls readable. %1 is the program&apos;s name.</extracomment>
         <translation>Czytaj %1 czytnikiem ekranu</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+41"/>
         <source>%1 has ended. Reload the page to start it again.</source>
         <extracomment>Shown in the web browser, in the program&apos;s place, once it has ended (the menu&apos;s Exit, or the terms declined). %1 is the program&apos;s name.</extracomment>
         <translation>%1 został zamknięty. Odśwież stronę, aby uruchomić go ponownie.</translation>
@@ -206,7 +212,7 @@
 <context>
     <name>numbrook::frmAgree</name>
     <message>
-        <location filename="../src/shell/frmagree.cpp" line="+37"/>
+        <location filename="../src/shell/frmagree.cpp" line="+38"/>
         <source>License</source>
         <translation>Licencja</translation>
     </message>

@@ -245,6 +245,9 @@ async function inLanguage(language, rightToLeft) {
   const {page, close} = await openBrowser(language);
   await page.goto(url);
   save(`terms-${language}.png`, await ready(page));
+  const {lang, dir} = await page.evaluate(() => ({lang: document.documentElement.lang, dir: document.documentElement.dir}));
+  check(`under ${language} the page says it is in ${language}, read ${rightToLeft ? 'right to left' : 'left to right'}`,
+        lang === language && dir === (rightToLeft ? 'rtl' : 'ltr'), `lang="${lang}" dir="${dir}"`);
   await acceptTerms(page);
   await settled(page);
   // Alt, then the second menu ("Start") and Enter, as on the desktop: each

@@ -101,6 +101,11 @@ EM_JS(void, js_open_in_new_tab, (const char* address), {
     }
 });
 
+EM_JS(void, js_set_page_language, (const char* language, int rightToLeft), {
+    document.documentElement.lang = UTF8ToString(language);
+    document.documentElement.dir = rightToLeft ? 'rtl' : 'ltr';
+});
+
 EM_JS(void, js_show_end_page, (const char* heading, const char* text), {
     var page = document.createElement('main');
     page.setAttribute('role', 'main');
@@ -248,6 +253,11 @@ bool hasTouchScreen()
 void placeScreen(int height, int shift)
 {
     js_place_screen(height, shift);
+}
+
+void setPageLanguage(const std::string& language, bool rightToLeft)
+{
+    js_set_page_language(language.c_str(), rightToLeft ? 1 : 0);
 }
 
 void showEndPage(const std::string& heading, const std::string& text)

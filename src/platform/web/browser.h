@@ -39,6 +39,10 @@ bool hasTouchScreen();
 // Keeps the program's screen this tall, slid up by this much.
 void placeScreen(int height, int shift);
 
+// The language of the page's text, as a web page names it ("de", "pt-BR"),
+// and whether it reads right to left: what a screen reader speaks it in.
+void setPageLanguage(const std::string& language, bool rightToLeft);
+
 // Puts a plain page with these lines in place of the program.
 void showEndPage(const std::string& heading, const std::string& text);
 

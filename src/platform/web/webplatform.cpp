@@ -168,6 +168,10 @@ WebPlatform::WebPlatform()
     restoreUserFolder(m_userFolder);
     QObject::connect(qApp, &QGuiApplication::focusObjectChanged, qApp, fitKeyboard);
     QObject::connect(qApp, &QGuiApplication::focusObjectChanged, qApp, noteTextBox);
+    //: The language of this translation as a web page names it (a BCP 47 tag: "de", "pt-BR",
+    //: "zh-CN"), so that a screen reader reads the page in it.
+    browser::setPageLanguage(QCoreApplication::translate("WebPlatform", "en").toStdString(),
+                             QGuiApplication::layoutDirection() == Qt::RightToLeft);
     browser::watchPageSize();
     qApp->installEventFilter(new ModifierKeys(qApp));
     //: The first thing a screen reader meets on the web page: a button that makes the
