@@ -16,21 +16,21 @@ LineControl::LineControl(const QColor& colour, int penPixels, QWidget* parent)
 
 void LineControl::setEnds(QPoint from, QPoint to)
 {
-    m_from = from;
-    m_to = to;
-    // The widget covers the line plus its pen width; the pen is drawn inside it.
+    // The widget covers the line plus its pen width; the pen is drawn inside
+    // it. The ends are kept in the widget's own coordinates, so that the line
+    // goes where the widget goes (mirrored under a right-to-left language).
     const QRect box = QRect(from, to).normalized().adjusted(0, 0, m_pen, m_pen);
+    m_from = from - box.topLeft();
+    m_to = to - box.topLeft();
     setGeometry(box);
 }
 
 void LineControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QPoint origin = geometry().topLeft();
     const qreal half = m_pen / 2.0;
     painter.setPen(QPen(m_colour, m_pen, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(QPointF(m_from - origin) + QPointF(0, half),
-                     QPointF(m_to - origin) + QPointF(m_pen, half));
+    painter.drawLine(QPointF(m_from) + QPointF(0, half), QPointF(m_to) + QPointF(m_pen, half));
 }
 
 } // namespace numbrook

@@ -20,7 +20,7 @@ protected:
 private:
     QColor m_colour;
     int m_pen;
-    QPoint m_from;
+    QPoint m_from; // in the widget's own coordinates
     QPoint m_to;
 };
 

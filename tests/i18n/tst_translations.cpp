@@ -226,6 +226,8 @@ private slots:
     void desktopLanguageChoosesTheTranslation_data();
     void desktopLanguageChoosesTheTranslation();
     void arabicMirrorsEveryWindow();
+    void aboutBoxRuleSpansItsDesign_data();
+    void aboutBoxRuleSpansItsDesign();
     void onlyThePointIsADecimalPoint_data();
     void onlyThePointIsADecimalPoint();
     void namedControlsAreQuotedAsCaptioned_data();
@@ -476,6 +478,57 @@ void TestTranslations::arabicMirrorsEveryWindow()
                             .arg(frame->y())
                             .arg(frame->width())
                             .arg(frame->height())));
+}
+
+// The About box's etched rule, both its lines, drawn whole inside their
+// widgets, mirrored or not: each line's middle row is its colour from the
+// widget's first column for as long as its design's ends and pen make it.
+void TestTranslations::aboutBoxRuleSpansItsDesign_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QStringLiteral("en");
+    QTest::newRow("ar") << QStringLiteral("ar");
+}
+
+void TestTranslations::aboutBoxRuleSpansItsDesign()
+{
+    QFETCH(QString, language);
+    const LanguageScope scope(language);
+    ProgramFixture fixture;
+    fixture.start();
+    fixture.windows().load<frmAbout>();
+    auto* about = fixture.windows().window<frmAbout>();
+    QVERIFY(about);
+    struct Rule {
+        const char* name;
+        int fromTwips;
+        int toTwips;
+        int pen;
+        QColor colour;
+    };
+    for (const Rule& rule : {
+             Rule{"Line1(0)", 240, 5657, 2, QColor(255, 255, 255)},
+             Rule{"Line1(1)", 225, 5657, 1, QColor(128, 128, 128)}
+    }) {
+        const QImage drawn = control(about, QLatin1String(rule.name))->grab().toImage();
+        const int row = rule.pen / 2; // the middle of the pen, from the top
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.pixelColor(x, row) == rule.colour) {
+                last = x;
+                if (first < 0)
+                    first = x;
+            }
+        }
+        const int length = twipsToPixels(rule.toTwips) - twipsToPixels(rule.fromTwips) + rule.pen;
+        QVERIFY2(first == 0 && last == length - 1,
+                 qPrintable(QStringLiteral("%1 drawn over %2 to %3, designed over 0 to %4")
+                                .arg(QLatin1String(rule.name))
+                                .arg(first)
+                                .arg(last)
+                                .arg(length - 1)));
+    }
 }
 
 void TestTranslations::onlyThePointIsADecimalPoint_data()
