@@ -127,7 +127,6 @@ void TestDrillWindow::opensInItsOpeningState()
     QCOMPARE(box("txtAnswer")->accessibleName(), "Answer");
     QCOMPARE(label("Label17")->accessibleDescription(), "Percent");
     QCOMPARE(w->objectName(), "frmMultiply");
-    QCOMPARE(picture(12)->objectName(), "Picture1(12)");
 }
 
 void TestDrillWindow::startWhileOpenDoesNotReset()

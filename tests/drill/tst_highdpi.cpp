@@ -54,7 +54,6 @@ void TestHighDpi::facesAreSharpOnADoubleScreen()
     QTest::mouseClick(control<QPushButton>(drill, QStringLiteral("cmdCheck")), Qt::LeftButton);
 
     const QLabel* picture = control<QLabel>(drill, QStringLiteral("Picture1(0)"));
-    QVERIFY(picture);
     QCOMPARE(picture->accessibleName(), face);
     const QPixmap shown = picture->pixmap();
     QCOMPARE(shown.size(), QSize(128, 128));

@@ -3,7 +3,7 @@
 // with at most one '.'; an exponent only when a digit follows "e", "e+" or
 // "e-". A decimal digit of any script counts as the ASCII digit of its value:
 // the reference decodes UTF-8 with the C library and takes digit values from
-// Qt's Unicode tables, apart from the program's own decoder and table. The
+// Qt's Unicode data by its own calls, apart from the program's decoder. The
 // accepted characters are then converted by strtod, so the fuzzer also checks
 // readNumber's own conversion, overflow and underflow included.
 #include "drill/numbers.h"

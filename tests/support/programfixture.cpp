@@ -32,7 +32,9 @@ ProgramFixture::ProgramFixture(const QByteArray& agreement)
     const QDir data(QStringLiteral(NUMBROOK_DATA_DIR));
     for (const QString& name :
          {QStringLiteral("license.txt"), QStringLiteral("gsmile.bmp"), QStringLiteral("bsmile.bmp")})
-        QFile::copy(data.filePath(name), m_dir.filePath(name));
+        if (!QFile::copy(data.filePath(name), m_dir.filePath(name)))
+            QTest::qFail(qPrintable(QStringLiteral("cannot copy %1 into the program folder").arg(name)),
+                         __FILE__, __LINE__);
     if (!agreement.isEmpty())
         writeFile(QStringLiteral("agree.dat"), agreement);
     program = std::make_unique<Program>(platform, m_dir.path());
@@ -106,7 +108,7 @@ bool ProgramFixture::chooseMenu(const QString& objectName)
             return true;
         }
     }
-    qWarning("no menu item %s on show", qPrintable(objectName));
+    QTest::qFail(qPrintable(QStringLiteral("no menu item %1 on show").arg(objectName)), __FILE__, __LINE__);
     return false;
 }
 

@@ -42,7 +42,7 @@ public:
     // The texts of the main window's menu bar as shown now.
     QStringList menuBarTexts() const;
     // Chooses the menu item on show whose design name is objectName; false,
-    // with a warning that names it, when there is none: QVERIFY the result.
+    // and the running test failed naming it, when there is none.
     bool chooseMenu(const QString& objectName);
     // Opens the drill, presses "Test Me" and answers one problem for each
     // entry, rightly or wrongly: every caption the drill writes is then filled.
