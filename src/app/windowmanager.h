@@ -60,12 +60,6 @@ public:
     // The open window whose objectName, its design name, is name: for tests,
     // which find windows as they find controls.
     ChildWindow* window(const QString& name) const;
-    bool isLoaded(const QString& name) const { return window(name) != nullptr; }
-    template <typename W>
-    W* window(const QString& name) const
-    {
-        return qobject_cast<W*>(window(name));
-    }
 
     // The child whose menu the main window shows, or null.
     ChildWindow* activeWindow() const;

@@ -9,7 +9,8 @@ namespace numbrook {
 // The wrong-answer beep through the sound system. On Linux it lives in a
 // module of its own (numbrook_beep) that is loaded when the drill window
 // opens, so that a run does not load the sound libraries at start-up; Windows
-// has a system beep of its own (windows/beeper.cpp).
+// has a system beep of its own (windows/beeper.cpp), and a browser page plays
+// it through Web Audio (web/beeper.cpp).
 class Beeper {
 public:
     virtual ~Beeper() = default;
