@@ -20,10 +20,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(icon);
     numbrook::installFontSubstitutes();
     // The user's language, the desktop's or the browser's, before any window is made.
-    QStringList languages;
-    for (const std::string& language : numbrook::preferredLanguages())
-        languages << QString::fromStdString(language);
-    numbrook::installTranslations(languages);
+    numbrook::installTranslations(numbrook::preferredLanguages());
     const std::unique_ptr<numbrook::Platform> platform = numbrook::makeNativePlatform();
     numbrook::Program program(*platform, QString::fromStdString(numbrook::programFolder()));
     program.start();

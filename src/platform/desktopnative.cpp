@@ -3,7 +3,6 @@
 #include "platform/native.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 namespace numbrook {
 
@@ -15,14 +14,6 @@ std::unique_ptr<Platform> makeNativePlatform()
 std::string programFolder()
 {
     return QCoreApplication::applicationDirPath().toStdString();
-}
-
-std::vector<std::string> preferredLanguages()
-{
-    std::vector<std::string> languages;
-    for (const QString& language : QLocale::system().uiLanguages())
-        languages.push_back(language.toStdString());
-    return languages;
 }
 
 } // namespace numbrook

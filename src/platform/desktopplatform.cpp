@@ -5,6 +5,7 @@
 #include "platform/native.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTime>
 
@@ -97,6 +98,11 @@ std::optional<std::string> DesktopPlatform::systemInfoViewer()
 bool DesktopPlatform::startProgram(const std::string& path)
 {
     return m_system->startProgram(path);
+}
+
+QStringList preferredLanguages()
+{
+    return QLocale::system().uiLanguages();
 }
 
 } // namespace numbrook

@@ -2,9 +2,10 @@
 
 #include "platform/platform.h"
 
+#include <QStringList>
+
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace numbrook {
 
@@ -17,7 +18,8 @@ std::unique_ptr<Platform> makeNativePlatform();
 std::string programFolder();
 
 // The languages the user reads, most wanted first, as BCP 47 names ("de-AT",
-// "pt-BR"): the desktop's settings, or the browser's.
-std::vector<std::string> preferredLanguages();
+// "pt-BR"): the desktop's settings, or the browser's (Qt reads the browser's
+// own list there).
+QStringList preferredLanguages();
 
 } // namespace numbrook

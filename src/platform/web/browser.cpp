@@ -85,15 +85,9 @@ EM_JS(int, js_play_sound, (), {
     }
 });
 
-EM_JS(int, js_languages, (char* buffer, int size), {
-    var names = (navigator.languages && navigator.languages.length ? navigator.languages
-                                                                   : [navigator.language || ""]).join(" ");
-    var length = lengthBytesUTF8(names);
-    if (length < size)
-        stringToUTF8(names, buffer, size);
-    return length;
-});
-
+// The page's own call rather than QDesktopServices::openUrl: Qt 6.8.2's
+// (qwasmservices.cpp) opens the tab without "noopener", which leaves the
+// maker's page a handle on this one.
 EM_JS(void, js_open_in_new_tab, (const char* address), {
     try {
         window.open(UTF8ToString(address), '_blank', 'noopener');
@@ -127,8 +121,7 @@ EM_JS(void, js_show_end_page, (const char* heading, const char* text), {
 // the focus, so that an on-screen keyboard opens for it: set for numbers (1)
 // or letters (0), or left as it is (-1); and focused, if asked.
 EM_JS(void, js_text_input, (int numbers, int focus), {
-    var input = Array.prototype.find.call(document.body.children,
-                                          function(element) { return element['data-qinputcontext'] !== undefined; });
+    var input = Module['numbrookQtPage'].textInput();
     if (!input)
         return;
     if (focus)
@@ -203,26 +196,6 @@ void prepareSound(const std::string& wavBytes)
 bool playSound()
 {
     return js_play_sound() != 0;
-}
-
-std::vector<std::string> languages()
-{
-    std::vector<char> buffer(static_cast<std::size_t>(js_languages(nullptr, 0)) + 1);
-    js_languages(buffer.data(), static_cast<int>(buffer.size()));
-    std::vector<std::string> names;
-    std::string name;
-    for (const char* c = buffer.data();; ++c) {
-        if (*c == ' ' || *c == '\0') {
-            if (!name.empty())
-                names.push_back(name);
-            name.clear();
-            if (*c == '\0')
-                break;
-        } else {
-            name.push_back(*c);
-        }
-    }
-    return names;
 }
 
 void openInNewTab(const std::string& address)

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 // What the program asks of the browser it runs in, through its JavaScript
 // interfaces. Every call stands a browser that refuses it (storage turned off
@@ -18,9 +17,6 @@ bool storeText(const std::string& key, const std::string& text);
 // plays it, or a short tone until it is decoded. False where no sound can play.
 void prepareSound(const std::string& wavBytes);
 bool playSound();
-
-// The languages of the browser's settings, most wanted first.
-std::vector<std::string> languages();
 
 // Opens the address in a new tab, apart from this page.
 void openInNewTab(const std::string& address);

@@ -121,7 +121,9 @@ void noteTextBox(QObject* focus)
 // Alt). A browser reports the state after the key, so Qt's page turns it
 // the wrong way: Alt pressed comes without Alt, and the menu bar, which opens
 // on Alt pressed and released alone, never sees it. The state is set as the
-// desktop systems give it before any widget sees the key.
+// desktop systems give it before any widget sees the key. (Qt 6.8.2's wasm
+// plugin, qwasmevent.cpp: a key event's modifiers are the browser's state
+// of the event, KeyboardModifier::getForEvent.)
 class ModifierKeys final : public QObject {
 public:
     using QObject::QObject;
@@ -242,11 +244,6 @@ void WebPlatform::userDataWritten()
 std::unique_ptr<Platform> makeNativePlatform()
 {
     return std::make_unique<WebPlatform>();
-}
-
-std::vector<std::string> preferredLanguages()
-{
-    return browser::languages();
 }
 
 std::string programFolder()
