@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QtGui/private/qaccessiblebridgeutils_p.h>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -23,18 +24,16 @@ namespace {
 // The JavaScript inside EM_JS is the browser's, not C++: clang-format leaves it be.
 // clang-format off
 
-// Qt keeps the page's windows, and its mirror of their controls, in a shadow
-// tree of its own.
+// Qt's enable button, one for each top-level window until one is pressed, is
+// put first in the page with the user's words (qtpage.js knows Qt's page).
 EM_JS(void, js_watch_enable_buttons, (const char* text), {
     var label = UTF8ToString(text);
-    var host = document.getElementById('qt-shadow-container');
-    var qtRoot = host && host.shadowRoot;
+    var qtPage = Module['numbrookQtPage'];
+    var qtRoot = qtPage.root();
     if (!qtRoot)
         return;
-    // Qt's enable button, one for each top-level window until one is
-    // pressed, is put first in the page with the user's words.
     var adopt = function() {
-        qtRoot.querySelectorAll('button.hidden-visually-read-by-screen-reader').forEach(function(button) {
+        qtPage.enableButtons().forEach(function(button) {
             button.innerText = label;
             document.body.insertBefore(button, document.body.firstChild);
         });
@@ -62,9 +61,7 @@ EM_JS(void, js_speak, (const char* text), {
 EM_JS(void, js_complete_element, (const char* id, const char* name, const char* value, int checked,
                                   const char* group), {
     // The newest element of that id: a window opened again has new ones.
-    var host = document.getElementById('qt-shadow-container');
-    var found = host && host.shadowRoot ? host.shadowRoot.querySelectorAll('[id="' + CSS.escape(UTF8ToString(id)) + '"]') : [];
-    var element = found.length ? found[found.length - 1] : null;
+    var element = Module['numbrookQtPage'].element(UTF8ToString(id));
     if (!element || element.tagName !== 'INPUT')
         return;
     element.setAttribute('aria-label', UTF8ToString(name));
@@ -82,9 +79,7 @@ EM_JS(void, js_complete_element, (const char* id, const char* name, const char* 
 // and made a link, whose activation by a screen reader presses the program's
 // link, so the address opens as from a click.
 EM_JS(void, js_complete_link, (const char* id, const char* name, unsigned accessibleId), {
-    var host = document.getElementById('qt-shadow-container');
-    var found = host && host.shadowRoot ? host.shadowRoot.querySelectorAll('[id="' + CSS.escape(UTF8ToString(id)) + '"]') : [];
-    var element = found.length ? found[found.length - 1] : null;
+    var element = Module['numbrookQtPage'].element(UTF8ToString(id));
     if (!element)
         return;
     element.setAttribute('role', 'link');
@@ -96,20 +91,10 @@ EM_JS(void, js_complete_link, (const char* id, const char* name, unsigned access
 });
 // clang-format on
 
-// The id under which Qt's mirror keeps a control's element: the object names
-// from the application down to the control, class names where one has none.
+// The id under which Qt's mirror keeps a control's element: Qt's own.
 QString elementId(QAccessibleInterface* accessible)
 {
-    QStringList names;
-    for (; accessible; accessible = accessible->parent()) {
-        if (QObject* object = accessible->object())
-            names.prepend(object->objectName().isEmpty()
-                              ? QString::fromUtf8(object->metaObject()->className())
-                              : object->objectName());
-        else
-            names.prepend(QString());
-    }
-    return names.join(u'.');
+    return QAccessibleBridgeUtils::accessibleId(accessible);
 }
 
 void speak(const QString& text)
@@ -243,7 +228,9 @@ void onAccessibilityUpdate(QAccessibleEvent* event)
 
 // A menu bar whose items are swapped (a window with a menu of its own comes
 // to the front) tells Qt's mirror nothing of it: the items that left are
-// taken out of the reader's view, and those that came in are put in it. An
+// taken out of the reader's view, and those that came in are put in it.
+// (Qt 6.8.2: QMenuBar sends no accessibility event for an added or removed
+// action, and qwasmaccessibility.cpp makes an element only at an event.) An
 // item's interface comes from its menu or bar, which makes it at first asking.
 QAccessibleInterface* menuItem(QWidget* menu, QAction* action)
 {
@@ -331,8 +318,7 @@ void startScreenReaderBridge(const QString& enableButtonText)
     // clang-format off
     EM_ASM({
         document.addEventListener('click', function(event) {
-            if (!event.target || !event.target.classList
-                || !event.target.classList.contains('hidden-visually-read-by-screen-reader'))
+            if (!Module['numbrookQtPage'].isEnableButton(event.target))
                 return;
             setTimeout(function() { _numbrook_mirror_turned_on(); }, 0);
         }, true);
