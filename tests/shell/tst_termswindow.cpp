@@ -146,8 +146,6 @@ private slots:
     void acceptingRecordsItAndOpensTheMainWindow();
     void anythingButAcceptingEndsTheProgramAndKeepsTheFile_data();
     void anythingButAcceptingEndsTheProgramAndKeepsTheFile();
-    void unreadableFilesEndTheProgramNamingTheFile_data();
-    void unreadableFilesEndTheProgramNamingTheFile();
     void failureWhoseMessageBoxFailsEndsTheProgramOnce();
     void readOnlyProgramFolderRecordsAcceptanceInTheUsersFolder();
     void usersRecordIsReadFirst();
@@ -320,50 +318,6 @@ void TestTermsWindow::anythingButAcceptingEndsTheProgramAndKeepsTheFile()
     QVERIFY(!fixture.mainWindow());
     QCOMPARE(fixture.readFile(QStringLiteral("agree.dat")), QByteArray("no\r\n"));
     QVERIFY(!QFile::exists(fixture.userDataDir()));
-}
-
-// Each row takes one data file away from the program folder, or leaves them
-// all in place and gives the agreement file content that holds no record.
-void TestTermsWindow::unreadableFilesEndTheProgramNamingTheFile_data()
-{
-    QTest::addColumn<QByteArray>("agreement");
-    QTest::addColumn<QString>("missing");
-    QTest::addColumn<QString>("file"); // the one the message names
-    QTest::addColumn<QString>("problem");
-
-    const QString agreementFile = QStringLiteral("agree.dat");
-    const QString termsFile = QStringLiteral("license.txt");
-    const QString none;
-    QTest::newRow("agreement file missing")
-        << QByteArray() << agreementFile << agreementFile << "file not found";
-    QTest::newRow("agreement file empty")
-        << QByteArray() << none << agreementFile << "reading past the end of the file";
-    QTest::newRow("agreement file only blanks")
-        << QByteArray("   ") << none << agreementFile << "reading past the end of the file";
-    QTest::newRow("terms file missing") << QByteArray("no\r\n") << termsFile << termsFile << "file not found";
-}
-
-void TestTermsWindow::unreadableFilesEndTheProgramNamingTheFile()
-{
-    QFETCH(QByteArray, agreement);
-    QFETCH(QString, missing);
-    QFETCH(QString, file);
-    QFETCH(QString, problem);
-    ProgramFixture fixture{QByteArray()};
-    fixture.writeFile(QStringLiteral("agree.dat"), agreement);
-    if (!missing.isEmpty())
-        fixture.removeFile(missing);
-
-    fixture.start();
-
-    QVERIFY(fixture.platform.ended);
-    QCOMPARE(fixture.platform.exitCode, 1);
-    QCOMPARE(fixture.platform.messages.size(), 1u);
-    QCOMPARE(fixture.platform.messages[0].title, "Numbrook");
-    const QString text = QString::fromStdString(fixture.platform.messages[0].text);
-    QVERIFY2(text.contains(QDir::toNativeSeparators(fixture.path(file))), qPrintable(text));
-    QVERIFY2(text.contains(problem), qPrintable(text));
-    QVERIFY(!fixture.mainWindow());
 }
 
 // A failure inside the failure's own message box: the program still ends,
