@@ -192,6 +192,9 @@ void TestDrillWindow::randomModeDrawsBothFactorsWithZeroToTwelve()
     QCOMPARE(fixture->platform.reseeds.size(), std::size_t{3});
 }
 
+// Typed text crosses from the box's QString to the UTF-8 that the number
+// reading takes (its own table of cases is tst_numbers'), and the check shows
+// the product, the face and the score and beeps as its number says.
 void TestDrillWindow::typedAnswersAreJudgedByTheirNumber_data()
 {
     QTest::addColumn<int>("multiplicand"); // times 7
@@ -199,34 +202,11 @@ void TestDrillWindow::typedAnswersAreJudgedByTheirNumber_data()
     QTest::addColumn<bool>("right");
     QTest::addColumn<QString>("product"); // as the answer's box shows it
     QTest::newRow("42") << 6 << "42" << true << " 42";
-    QTest::newRow("blank first") << 6 << " 42" << true << " 42";
-    QTest::newRow("blank between digits") << 6 << "4 2" << true << " 42";
-    QTest::newRow("letters after") << 6 << "42abc" << true << " 42";
-    QTest::newRow("42.0") << 6 << "42.0" << true << " 42";
     QTest::newRow("41") << 6 << "41" << false << " 42";
     QTest::newRow("empty") << 6 << "" << false << " 42";
-    QTest::newRow("1e999") << 6 << "1e999" << false << " 42";
-    QTest::newRow("hex") << 6 << "&H2A" << false << " 42";
-    QTest::newRow("long text") << 6 << QString(10000, u'9') << false << " 42";
-    QTest::newRow("control characters") << 6
-                                        << QStringLiteral("\x01\x1b"
-                                                          "42")
-                                        << false << " 42";
     QTest::newRow("empty is zero") << 0 << "" << true << " 0";
     QTest::newRow("minus zero is zero") << 0 << "-0" << true << " 0";
-    QTest::newRow("minus zero is not 42") << 6 << "-0" << false << " 42";
-    QTest::newRow("minus 42") << 6 << "-42" << false << " 42";
-    QTest::newRow("plus sign") << 6 << "+42" << true << " 42";
-    QTest::newRow("exponent") << 6 << "4.2e1" << true << " 42";
-    QTest::newRow("minus 1e999") << 6 << "-1e999" << false << " 42";
     QTest::newRow("1e999 on the zero table") << 0 << "1e999" << false << " 0";
-    QTest::newRow("nan") << 6 << "nan" << false << " 42";
-    QTest::newRow("inf") << 6 << "inf" << false << " 42";
-    QTest::newRow("octal") << 6 << "&O52" << false << " 42";
-    QTest::newRow("hex in small letters") << 6 << "&h2a" << false << " 42";
-    QTest::newRow("C hex") << 6 << "0x2A" << false << " 42";
-    QTest::newRow("42 after 10,000 blanks") << 6 << QString(9998, u' ') + "42" << true << " 42";
-    QTest::newRow("42 and 10,000 letters") << 6 << "42" + QString(9998, u'x') << true << " 42";
     QTest::newRow("10,000 letters") << 6 << QString(10000, u'\u00e9') << false << " 42";
     // A child may type on any keyboard: digits of every script count at their value.
     QTest::newRow("Arabic-Indic digits") << 6 << QStringLiteral("\u0664\u0662") << true << " 42";
@@ -250,15 +230,12 @@ void TestDrillWindow::typedAnswersAreJudgedByTheirNumber_data()
         << 6 << QStringLiteral("\u56db\u5341\u4e8c") << false << " 42";
     QTest::newRow("Cyrillic letters")
         << 6 << QStringLiteral("\u0441\u043e\u0440\u043e\u043a") << false << " 42";
-    QTest::newRow("tab and line feed are skipped") << 6 << "\t4\n2" << true << " 42";
-    QTest::newRow("carriage return is not") << 6 << "\r42" << false << " 42";
     QTest::newRow("NUL after the number") << 6 << QString::fromLatin1("42\0x", 4) << true << " 42";
     QTest::newRow("NUL before the number") << 6
                                            << QString::fromLatin1("\0"
                                                                   "42",
                                                                   3)
                                            << false << " 42";
-    QTest::newRow("escape and delete") << 6 << "\x1b\x7f" << false << " 42";
 }
 
 void TestDrillWindow::typedAnswersAreJudgedByTheirNumber()

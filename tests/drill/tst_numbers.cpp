@@ -78,6 +78,24 @@ void TestNumbers::readNumber_data()
     QTest::newRow("underflow") << QByteArray("1e-999") << 0.0;
     QTest::newRow("underflow without exponent") << (QByteArray("0.") + QByteArray(400, '0') + "1") << 0.0;
     QTest::newRow("long run of zeros") << (QByteArray(10000, '0') + "42") << 42.0;
+    // What a child may type into the product's box, read as a number.
+    const double infinity = std::numeric_limits<double>::infinity();
+    QTest::newRow("overflow") << QByteArray("1e999") << infinity;
+    QTest::newRow("negative overflow") << QByteArray("-1e999") << -infinity;
+    QTest::newRow("10,000 nines") << QByteArray(10000, '9') << infinity;
+    QTest::newRow("minus zero") << QByteArray("-0") << -0.0;
+    QTest::newRow("minus 42") << QByteArray("-42") << -42.0;
+    QTest::newRow("fraction with exponent") << QByteArray("4.2e1") << 42.0;
+    QTest::newRow("inf is a word") << QByteArray("inf") << 0.0;
+    QTest::newRow("hex prefix in small letters") << QByteArray("&h2a") << 0.0;
+    QTest::newRow("C hex prefix") << QByteArray("0x2A") << 0.0;
+    QTest::newRow("control characters first") << QByteArray("\x01\x1b"
+                                                            "42")
+                                              << 0.0;
+    QTest::newRow("carriage return is no blank") << QByteArray("\r42") << 0.0;
+    QTest::newRow("escape and delete") << QByteArray("\x1b\x7f") << 0.0;
+    QTest::newRow("42 after 9,998 blanks") << (QByteArray(9998, ' ') + "42") << 42.0;
+    QTest::newRow("42 and 9,998 letters") << ("42" + QByteArray(9998, 'x')) << 42.0;
 }
 
 void TestNumbers::readNumber()
