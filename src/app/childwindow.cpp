@@ -13,11 +13,15 @@ ChildWindow::ChildWindow(const QString& name, const QString& caption, WindowStyl
 
 QSize ChildWindow::designExtent() const
 {
-    QRect extent(QPoint(0, 0), m_style.designClientSize);
-    for (const QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    // A control's right and lower edges count; one that starts left of or
+    // above the client area (a band across the window) needs no room there.
+    QSize extent = m_style.designClientSize;
+    for (const QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect placed = control->geometry();
         if (!control->isWindow())
-            extent |= control->geometry();
-    return extent.size().expandedTo(QSize(extent.right() + 1, extent.bottom() + 1));
+            extent = extent.expandedTo(QSize(placed.right() + 1, placed.bottom() + 1));
+    }
+    return extent;
 }
 
 void ChildWindow::setReading(const QString& text)
