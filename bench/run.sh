@@ -11,7 +11,14 @@ cmake -S "$top" -B "$NUMBROOK_BUILD_DIR" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$NUMBROOK_BUILD_DIR" -j"$(nproc)" --target numbrook numbrook_floor numbrook_bench mapwatch beep_bench
 
 echo "== Windows and drill steps (median of 10 repetitions)"
-QT_QPA_PLATFORM=offscreen "$NUMBROOK_BUILD_DIR/bin/numbrook_bench" \
+# On a screen of a common laptop's size, where every window's design fits:
+# Qt's offscreen screen is 800 x 600 by default, smaller than the main window
+# with the welcome screen or the drill, whose workspace then scrolls.
+screen=$(mktemp -d)
+trap 'rm -rf "$screen"' EXIT
+echo '{"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1920, "height": 1080,
+  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}' >"$screen/screen.json"
+QT_QPA_PLATFORM="offscreen:configfile=$screen/screen.json" "$NUMBROOK_BUILD_DIR/bin/numbrook_bench" \
     --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 echo
 echo "== The beep: Check Answer to the face painted and to the first sound (7 runs of 5 wrong answers)"
