@@ -39,19 +39,29 @@ export async function turnOnMirror(page) {
   await page.waitForFunction(() => document.getElementById('qt-shadow-container').shadowRoot.querySelector('input[aria-label]'));
 }
 
-// The centre of the shown control of this design name, or null.
-export function controlCentre(page, name) {
-  return page.evaluate((name) => {
+// The centre of the shown control of this design name, or null, where a
+// finger meets it: in the part of the page in sight, at its zoom. A control
+// out of sight is first panned into it, as a child pans the page, unless
+// asked where it stands as it is.
+export function controlCentre(page, name, pan = true) {
+  return page.evaluate((name, pan) => {
     const qtRoot = document.getElementById('qt-shadow-container').shadowRoot;
     const shown = [...qtRoot.querySelectorAll('[id]')]
       .filter((e) => (e.id === name || e.id.endsWith(`.${name}`)) && e.getAttribute('aria-hidden') !== 'true')
-      .map((e) => e.getBoundingClientRect())
-      .filter((r) => r.width > 0 && r.height > 0);
+      .filter((e) => { const r = e.getBoundingClientRect(); return r.width > 0 && r.height > 0; });
     if (shown.length === 0)
       return null;
-    const r = shown[shown.length - 1];
-    return {x: r.x + r.width / 2, y: r.y + r.height / 2, top: r.y, bottom: r.y + r.height};
-  }, name);
+    const element = shown[shown.length - 1];
+    const view = window.visualViewport;
+    const inSight = (r) => r.left >= view.offsetLeft && r.top >= view.offsetTop &&
+      r.right <= view.offsetLeft + view.width && r.bottom <= view.offsetTop + view.height;
+    if (pan && !inSight(element.getBoundingClientRect()))
+      element.scrollIntoView({block: 'center', inline: 'center'});
+    const r = element.getBoundingClientRect();
+    const at = (x, y) => ({x: (x - view.offsetLeft) * view.scale, y: (y - view.offsetTop) * view.scale});
+    const centre = at(r.x + r.width / 2, r.y + r.height / 2);
+    return {...centre, top: at(0, r.y).y, bottom: at(0, r.bottom).y};
+  }, name, pan);
 }
 
 export async function tap(page, name) {

@@ -62,7 +62,7 @@ export async function touchRounds(url, check, save, facesOnShow) {
     await tap(page, 'txtDiff');
     const inSight = [];
     for (const name of ['Label1', 'Label2', 'txtDiff', 'cmdCheck', 'cmdNext'])
-      inSight.push([name, await controlCentre(page, name)]);
+      inSight.push([name, await controlCentre(page, name, false)]);
     const hidden = inSight.filter(([, at]) => !at || at.top < 0 || at.bottom > viewport.height * 0.6).map(([n]) => n);
     save(`keyboard-${device.name.replace(/ /g, '-')}.png`, await settled(page));
     check(`${device.name}: with the on-screen keyboard up, the problem, the box and the buttons stay in sight`,

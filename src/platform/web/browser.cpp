@@ -162,8 +162,67 @@ EM_JS(void, js_place_screen, (int height, int shift), {
     var screen = document.getElementById('screen');
     if (!screen)
         return;
-    screen.style.height = height + 'px';
+    screen.style.height = height > 0 ? height + 'px' : "";
     screen.style.transform = shift > 0 ? 'translateY(' + (-shift) + 'px)' : 'none';
+});
+
+// The least size of the program's screen, beyond which the page scrolls. On
+// a phone or a tablet narrower than that, the page is laid out that wide and
+// shown whole across at first, as a browser shows a page made for a wider
+// screen, and the child zooms in from there; turned, the device is measured
+// again.
+EM_JS(void, js_give_screen_room, (int width, int height), {
+    var screen = document.getElementById('screen');
+    if (!screen)
+        return;
+    screen.style.minWidth = width + 'px';
+    screen.style.minHeight = height + 'px';
+    var fitWidth = function() {
+        var meta = document.querySelector('meta[name="viewport"]');
+        if (!meta)
+            return;
+        var keyboard = ', interactive-widget=overlays-content';
+        if (!(navigator.maxTouchPoints > 0 && width > window.screen.width)) {
+            meta.setAttribute('content', 'width=device-width, initial-scale=1' + keyboard);
+            return;
+        }
+        // A browser takes a new initial scale only when the page loads: a
+        // largest scale for a moment brings the page to it.
+        var scale = Math.floor(window.screen.width / width * 1000) / 1000;
+        var fits = 'width=' + width + ', initial-scale=' + scale;
+        meta.setAttribute('content', fits + ', maximum-scale=' + scale + keyboard);
+        requestAnimationFrame(function() {
+            requestAnimationFrame(function() { meta.setAttribute('content', fits + keyboard); });
+        });
+    };
+    fitWidth();
+    if (!Module.numbrookFitWidth)
+        window.addEventListener('orientationchange', function() { Module.numbrookFitWidth(); });
+    Module.numbrookFitWidth = fitWidth;
+});
+
+// Scrolls the page, as little as it takes, until this rectangle of the
+// program's screen is in sight, zoomed in or not.
+EM_JS(void, js_show_on_screen, (int x, int y, int width, int height), {
+    var screen = document.getElementById('screen');
+    if (!screen)
+        return;
+    var mark = Module.numbrookFocusMark;
+    if (!mark) {
+        mark = Module.numbrookFocusMark = document.createElement('div');
+        mark.setAttribute('aria-hidden', 'true');
+        mark.style.cssText = 'position: absolute; pointer-events: none; visibility: hidden;';
+        screen.appendChild(mark);
+    }
+    mark.style.left = x + 'px';
+    mark.style.top = y + 'px';
+    mark.style.width = width + 'px';
+    mark.style.height = height + 'px';
+    mark.scrollIntoView({block: 'nearest', inline: 'nearest'});
+});
+
+EM_JS(void, js_keep_qt_windows_still, (), {
+    Module['numbrookQtPage'].keepWindowsStill();
 });
 // clang-format on
 
@@ -226,6 +285,21 @@ bool hasTouchScreen()
 void placeScreen(int height, int shift)
 {
     js_place_screen(height, shift);
+}
+
+void giveScreenRoom(int width, int height)
+{
+    js_give_screen_room(width, height);
+}
+
+void showOnScreen(int x, int y, int width, int height)
+{
+    js_show_on_screen(x, y, width, height);
+}
+
+void keepQtWindowsStill()
+{
+    js_keep_qt_windows_still();
 }
 
 void setPageLanguage(const std::string& language, bool rightToLeft)

@@ -32,8 +32,16 @@ void focusTextInput();
 // changes (an on-screen keyboard laid over the page, a turned tablet).
 void watchPageSize();
 bool hasTouchScreen();
-// Keeps the program's screen this tall, slid up by this much.
+// Keeps the program's screen this tall (or as tall as the page, for 0),
+// slid up by this much.
 void placeScreen(int height, int shift);
+// The least size of the program's screen: the page scrolls beyond it.
+void giveScreenRoom(int width, int height);
+// Scrolls the page until this part of the program's screen is in sight.
+void showOnScreen(int x, int y, int width, int height);
+// Lets the browser pan and zoom over Qt's windows, and keeps it from
+// scrolling inside them.
+void keepQtWindowsStill();
 
 // The language of the page's text, as a web page names it ("de", "pt-BR"),
 // and whether it reads right to left: what a screen reader speaks it in.

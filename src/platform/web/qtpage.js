@@ -40,6 +40,25 @@ Module['numbrookQtPage'] = {
     return root ? root.querySelectorAll('button.' + this.enableButtonClass) : [];
   },
 
+  // Qt's windows take no touch gesture for the browser (touch-action: none)
+  // and clip what lies outside them with overflow: hidden, which a browser
+  // still scrolls to bring a focused element of the mirror into view: the
+  // picture then slides away and the mirror shows. The page pans and
+  // pinch-zooms over them instead, and nothing scrolls inside them.
+  windowClasses: ['qt-screen', 'qt-window', 'qt-window-contents'],
+  keepWindowsStill: function() {
+    var root = this.root();
+    if (!root || root.getElementById('numbrook-still'))
+      return;
+    var style = document.createElement('style');
+    style.id = 'numbrook-still';
+    var selectors = this.windowClasses.map(function(name) { return '.' + name; });
+    style.textContent = selectors.join(', ') + ' { overflow: clip !important; }\n' +
+        selectors.map(function(s) { return s + ', ' + s + ' *'; }).join(', ') +
+        ' { touch-action: pan-x pan-y pinch-zoom !important; }';
+    root.appendChild(style);
+  },
+
   textInput: function() {
     var property = this.inputContextProperty;
     return Array.prototype.find.call(document.body.children, function(element) {

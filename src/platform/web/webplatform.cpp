@@ -3,6 +3,7 @@
 #include "platform/identity.h"
 #include "platform/native.h"
 #include "platform/web/browser.h"
+#include "platform/web/pageroom.h"
 #include "platform/web/screenreader.h"
 
 #include <QApplication>
@@ -103,7 +104,7 @@ void keepTypingInSight()
     const int covered = page.fullHeight - page.visibleHeight;
     if (covered > 0)
         shift = std::clamp(page.boxTop - page.visibleHeight / 3, 0, covered) - page.scrolledDown;
-    browser::placeScreen(page.fullHeight, std::max(shift, 0));
+    browser::placeScreen(covered > 0 ? page.fullHeight : 0, std::max(shift, 0));
 }
 
 void noteTextBox(QObject* focus)
@@ -175,6 +176,7 @@ WebPlatform::WebPlatform()
     browser::setPageLanguage(QCoreApplication::translate("WebPlatform", "en").toStdString(),
                              QGuiApplication::layoutDirection() == Qt::RightToLeft);
     browser::watchPageSize();
+    web::giveWindowsRoom();
     qApp->installEventFilter(new ModifierKeys(qApp));
     //: The first thing a screen reader meets on the web page: a button that makes the
     //: program's controls readable. %1 is the program's name.
