@@ -39,10 +39,10 @@ export async function turnOnMirror(page) {
   await page.waitForFunction(() => document.getElementById('qt-shadow-container').shadowRoot.querySelector('input[aria-label]'));
 }
 
-// The centre of the shown control of this design name, or null, where a
-// finger meets it: in the part of the page in sight, at its zoom. A control
-// out of sight is first panned into it, as a child pans the page, unless
-// asked where it stands as it is.
+// The centre of the shown control of this design name, or null, in the
+// page's coordinates, where a tap lands, and whether it stands in the part
+// of the page in sight. A control out of sight is first panned into it, as
+// a child pans the page, unless asked where it stands as it is.
 export function controlCentre(page, name, pan = true) {
   return page.evaluate((name, pan) => {
     const qtRoot = document.getElementById('qt-shadow-container').shadowRoot;
@@ -53,14 +53,12 @@ export function controlCentre(page, name, pan = true) {
       return null;
     const element = shown[shown.length - 1];
     const view = window.visualViewport;
-    const inSight = (r) => r.left >= view.offsetLeft && r.top >= view.offsetTop &&
-      r.right <= view.offsetLeft + view.width && r.bottom <= view.offsetTop + view.height;
+    const inSight = (r) => r.left >= view.offsetLeft - 1 && r.top >= view.offsetTop - 1 &&
+      r.right <= view.offsetLeft + view.width + 1 && r.bottom <= view.offsetTop + view.height + 1;
     if (pan && !inSight(element.getBoundingClientRect()))
       element.scrollIntoView({block: 'center', inline: 'center'});
     const r = element.getBoundingClientRect();
-    const at = (x, y) => ({x: (x - view.offsetLeft) * view.scale, y: (y - view.offsetTop) * view.scale});
-    const centre = at(r.x + r.width / 2, r.y + r.height / 2);
-    return {...centre, top: at(0, r.y).y, bottom: at(0, r.bottom).y};
+    return {x: r.x + r.width / 2, y: r.y + r.height / 2, top: r.y, bottom: r.bottom, inSight: inSight(r)};
   }, name, pan);
 }
 
@@ -70,6 +68,18 @@ export async function tap(page, name) {
     throw new Error(`no control ${name} on show`);
   await page.touchscreen.tap(at.x, at.y);
   return at;
+}
+
+// Two fingers spread apart around a point of the page in sight, as a child
+// zooms in.
+export async function pinchOut(cdp, x, y) {
+  const fingers = (apart) => [{x: x - apart, y, id: 1}, {x: x + apart, y, id: 2}];
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: fingers(20)});
+  for (let apart = 30; apart <= 140; apart += 10) {
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: fingers(apart)});
+    await new Promise((r) => setTimeout(r, 16));
+  }
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
 }
 
 // Text as an on-screen keyboard commits it into the focused element.

@@ -5,13 +5,15 @@
 // screen and its beeps counted, the link opening in a new tab, the end of
 // the run, a failure's message box and the end after it, the
 // right-to-left layout under Arabic, a round with WebGL turned off, and a
-// plain message where the browser lacks WebAssembly or is too old. Prints a
+// plain message where the browser lacks WebAssembly or is too old, and
+// every control within reach on phones and under browser zoom. Prints a
 // line per check.
 import fs from 'node:fs';
 import path from 'node:path';
 import {clickMenu, menuBand, openBrowser, ready, settled} from './browser.mjs';
 import {difference, findPicture, inkCentre, readBmp} from './screen.mjs';
 import {windowsComeAndGo} from './mirror.mjs';
+import {withinReach} from './reach.mjs';
 import {offline, roundAnswers, screenReaderRound, touchRounds} from './school.mjs';
 
 const [url, dataDir, shots, webDir] = process.argv.slice(2);
@@ -330,6 +332,7 @@ try {
   await damagedStorageFailsPlainly();
   await withoutWebGL();
   await windowsComeAndGo(url, check);
+  await withinReach(url, check, save);
   await plainMessageWhere('webassembly', 'it has no WebAssembly');
   await plainMessageWhere('bigint', 'it is too old');
   await inLanguage('de', false);

@@ -136,36 +136,6 @@ EM_JS(void, js_text_input, (int numbers, int focus), {
     input.setAttribute('spellcheck', 'false');
 });
 
-// Reports the page's size at once and at every change: the window's width
-// and height, the height of the part in sight (less an on-screen keyboard
-// laid over the page), and how far the browser has scrolled that part down.
-EM_JS(void, js_watch_page_size, (), {
-    var report = function() {
-        var view = window.visualViewport;
-        _numbrook_page_resized(window.innerWidth, window.innerHeight,
-                               view ? Math.round(view.height) : window.innerHeight,
-                               view ? Math.round(view.offsetTop) : 0);
-    };
-    window.addEventListener('resize', report);
-    if (window.visualViewport) {
-        window.visualViewport.addEventListener('resize', report);
-        window.visualViewport.addEventListener('scroll', report);
-    }
-    report();
-});
-
-EM_JS(int, js_has_touch_screen, (), {
-    return navigator.maxTouchPoints > 0 ? 1 : 0;
-});
-
-EM_JS(void, js_place_screen, (int height, int shift), {
-    var screen = document.getElementById('screen');
-    if (!screen)
-        return;
-    screen.style.height = height > 0 ? height + 'px' : "";
-    screen.style.transform = shift > 0 ? 'translateY(' + (-shift) + 'px)' : 'none';
-});
-
 // The least size of the program's screen, beyond which the page scrolls. On
 // a phone or a tablet narrower than that, the page is laid out that wide and
 // shown whole across at first, as a browser shows a page made for a wider
@@ -196,29 +166,83 @@ EM_JS(void, js_give_screen_room, (int width, int height), {
         });
     };
     fitWidth();
+    // Qt measures its screen when the browser's window changes size, not
+    // when its element does.
+    window.dispatchEvent(new Event('resize'));
     if (!Module.numbrookFitWidth)
         window.addEventListener('orientationchange', function() { Module.numbrookFitWidth(); });
     Module.numbrookFitWidth = fitWidth;
 });
 
 // Scrolls the page, as little as it takes, until this rectangle of the
-// program's screen is in sight, zoomed in or not.
-EM_JS(void, js_show_on_screen, (int x, int y, int width, int height), {
+// program's screen is in sight, zoomed in or not: where the keyboard's focus
+// lands, and where a screen reader moves its focus in Qt's mirror of the
+// controls. A box being typed into goes to the upper third of what is in
+// sight, where it fits there, so that the buttons below it that take its
+// answer show too; and
+// again whenever the part in sight changes while it has the focus, as when
+// an on-screen keyboard comes up over the lower part of the page.
+EM_JS(void, js_show_on_screen, (int x, int y, int width, int height, int typing), {
     var screen = document.getElementById('screen');
     if (!screen)
         return;
-    var mark = Module.numbrookFocusMark;
-    if (!mark) {
-        mark = Module.numbrookFocusMark = document.createElement('div');
+    if (!Module.numbrookShowOnScreen) {
+        var mark = document.createElement('div');
         mark.setAttribute('aria-hidden', 'true');
         mark.style.cssText = 'position: absolute; pointer-events: none; visibility: hidden;';
         screen.appendChild(mark);
+        var shown = null;
+        var place = function() {
+            // What is larger than the part in sight shows from its start:
+            // its top, and its left edge (its right one, right to left).
+            var view = window.visualViewport || {width: window.innerWidth, height: window.innerHeight};
+            var third = Math.round(view.height / 3);
+            var above = shown.typing && shown.height <= view.height - third ? third : 0;
+            var top = Math.max(shown.y - above, 0);
+            var width = Math.min(shown.width, Math.floor(view.width));
+            var height = Math.min(shown.y + shown.height - top, Math.floor(view.height));
+            var rightToLeft = getComputedStyle(screen).direction === 'rtl';
+            mark.style.left = (rightToLeft ? shown.x + shown.width - width : shown.x) + 'px';
+            mark.style.top = top + 'px';
+            mark.style.width = width + 'px';
+            mark.style.height = height + 'px';
+            mark.scrollIntoView({block: above ? 'start' : 'nearest', inline: 'nearest'});
+        };
+        Module.numbrookShowOnScreen = function(x, y, width, height, typing) {
+            shown = {x: x, y: y, width: width, height: height, typing: typing};
+            place();
+        };
+        // A pinch changes the part in sight too, and is left to the child.
+        if (window.visualViewport) {
+            var scale = window.visualViewport.scale;
+            window.visualViewport.addEventListener('resize', function() {
+                var pinched = window.visualViewport.scale !== scale;
+                scale = window.visualViewport.scale;
+                if (shown && shown.typing && !pinched)
+                    place();
+            });
+        }
+        var root = Module['numbrookQtPage'].root();
+        if (root) {
+            // After the browser's own scrolling to the element, which a
+            // control wider than the part in sight leaves cut at its start;
+            // caught on its way down, as Qt's elements keep their focus
+            // events to themselves.
+            root.addEventListener('focusin', function(event) {
+                var element = event.target;
+                requestAnimationFrame(function() {
+                    var control = element.getBoundingClientRect();
+                    var origin = screen.getBoundingClientRect();
+                    if (control.width > 0 && control.height > 0)
+                        Module.numbrookShowOnScreen(control.left - origin.left - 8, control.top - origin.top - 8,
+                                                    control.width + 16, control.height + 16,
+                                                    element.tagName === 'INPUT' && element.type === 'text');
+                });
+            }, true);
+        }
     }
-    mark.style.left = x + 'px';
-    mark.style.top = y + 'px';
-    mark.style.width = width + 'px';
-    mark.style.height = height + 'px';
-    mark.scrollIntoView({block: 'nearest', inline: 'nearest'});
+    if (width > 0)
+        Module.numbrookShowOnScreen(x, y, width, height, !!typing);
 });
 
 EM_JS(void, js_keep_qt_windows_still, (), {
@@ -272,34 +296,24 @@ void focusTextInput()
     js_text_input(-1, 1);
 }
 
-void watchPageSize()
-{
-    js_watch_page_size();
-}
 
-bool hasTouchScreen()
-{
-    return js_has_touch_screen() != 0;
-}
 
-void placeScreen(int height, int shift)
-{
-    js_place_screen(height, shift);
-}
 
 void giveScreenRoom(int width, int height)
 {
     js_give_screen_room(width, height);
 }
 
-void showOnScreen(int x, int y, int width, int height)
+void showOnScreen(int x, int y, int width, int height, bool typing)
 {
-    js_show_on_screen(x, y, width, height);
+    js_show_on_screen(x, y, width, height, typing ? 1 : 0);
 }
 
 void keepQtWindowsStill()
 {
     js_keep_qt_windows_still();
+    // Follows a screen reader's focus from now on.
+    js_show_on_screen(0, 0, 0, 0, 0);
 }
 
 void setPageLanguage(const std::string& language, bool rightToLeft)

@@ -27,18 +27,12 @@ void setKeyboardForNumbers(bool numbers);
 // Gives the keys to the program again, through Qt's text input element.
 void focusTextInput();
 
-// Has numbrook_page_resized(width, height, visibleHeight, scrolledDown)
-// called now and whenever the page's size or the part of it in sight
-// changes (an on-screen keyboard laid over the page, a turned tablet).
-void watchPageSize();
-bool hasTouchScreen();
-// Keeps the program's screen this tall (or as tall as the page, for 0),
-// slid up by this much.
-void placeScreen(int height, int shift);
 // The least size of the program's screen: the page scrolls beyond it.
 void giveScreenRoom(int width, int height);
-// Scrolls the page until this part of the program's screen is in sight.
-void showOnScreen(int x, int y, int width, int height);
+// Scrolls the page until this part of the program's screen is in sight; a
+// box being typed into, in the upper third of it, and kept there while the
+// part in sight changes (an on-screen keyboard coming up).
+void showOnScreen(int x, int y, int width, int height, bool typing);
 // Lets the browser pan and zoom over Qt's windows, and keeps it from
 // scrolling inside them.
 void keepQtWindowsStill();

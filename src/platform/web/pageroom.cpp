@@ -85,7 +85,7 @@ public:
         connect(&m_measure, &QTimer::timeout, this, &PageRoom::measure);
         connect(qApp, &QApplication::focusChanged, this, &PageRoom::followFocus);
         if (QScreen* screen = QGuiApplication::primaryScreen())
-            connect(screen, &QScreen::availableGeometryChanged, this, &PageRoom::fitWindows);
+            connect(screen, &QScreen::availableGeometryChanged, this, [this] { fitWindows(true); });
         qApp->installEventFilter(this);
     }
 
@@ -119,19 +119,22 @@ private:
             m_given = need;
             browser::giveScreenRoom(need.width(), need.height());
         }
+        fitWindows(false);
     }
 
     // A window shown smaller than it needs, on a screen that was smaller
     // than it, takes its room once the screen has grown, centred as a new
-    // window is; so does one whose frame the screen cut. Every window is
-    // drawn anew: what its vanished scroll bars covered is not otherwise.
-    void fitWindows()
+    // window is; so does one whose frame the screen cut. Once the screen has
+    // grown, every window is drawn anew: what its vanished scroll bars
+    // covered is not otherwise.
+    void fitWindows(bool screenChanged)
     {
         const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (!isOwnWindow(window))
                 continue;
-            window->update();
+            if (screenChanged)
+                window->update();
             if (window->isMaximized() || window->isFullScreen())
                 continue;
             const QSize frame = window->frameGeometry().size() - window->size();
@@ -155,7 +158,8 @@ private:
                 return;
             const QPoint at = control->mapToGlobal(QPoint(0, 0)) - control->screen()->geometry().topLeft();
             const QRect shown = QRect(at, control->size()).marginsAdded(QMargins(8, 8, 8, 8));
-            browser::showOnScreen(shown.x(), shown.y(), shown.width(), shown.height());
+            const bool typing = control->testAttribute(Qt::WA_InputMethodEnabled);
+            browser::showOnScreen(shown.x(), shown.y(), shown.width(), shown.height(), typing);
         });
     }
 

@@ -44,7 +44,10 @@ Module['numbrookQtPage'] = {
   // and clip what lies outside them with overflow: hidden, which a browser
   // still scrolls to bring a focused element of the mirror into view: the
   // picture then slides away and the mirror shows. The page pans and
-  // pinch-zooms over them instead, and nothing scrolls inside them.
+  // pinch-zooms over them instead, and nothing scrolls inside them. Qt
+  // focuses its text input element at every tap, and the browser would
+  // scroll the page to that element, wherever it stands, under the finger:
+  // the program brings its focus into sight itself.
   windowClasses: ['qt-screen', 'qt-window', 'qt-window-contents'],
   keepWindowsStill: function() {
     var root = this.root();
@@ -57,6 +60,13 @@ Module['numbrookQtPage'] = {
         selectors.map(function(s) { return s + ', ' + s + ' *'; }).join(', ') +
         ' { touch-action: pan-x pan-y pinch-zoom !important; }';
     root.appendChild(style);
+    var input = this.textInput();
+    if (input) {
+      var focus = input.focus;
+      input.focus = function(options) {
+        focus.call(this, Object.assign({}, options, {preventScroll: true}));
+      };
+    }
   },
 
   textInput: function() {

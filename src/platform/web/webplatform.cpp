@@ -15,11 +15,9 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QWidget>
 
-#include <algorithm>
 #include <emscripten.h>
 #include <sys/stat.h>
 
@@ -84,39 +82,6 @@ void fitKeyboard(QObject* focus)
     browser::setKeyboardForNumbers(box && (box->inputMethodHints() & numbers));
 }
 
-// The page's size as the browser reports it, and the top of the last text box
-// that took the focus, on the program's screen.
-struct PageSize {
-    int width = 0;
-    int fullHeight = 0;
-    int visibleHeight = 0;
-    int scrolledDown = 0;
-    int boxTop = 0;
-} page;
-
-// While an on-screen keyboard covers the lower part of a touch screen, the
-// program keeps its size and slides up so that the box being typed into
-// stands in the upper third of what is in sight, with the buttons below it
-// that take its answer.
-void keepTypingInSight()
-{
-    int shift = 0;
-    const int covered = page.fullHeight - page.visibleHeight;
-    if (covered > 0)
-        shift = std::clamp(page.boxTop - page.visibleHeight / 3, 0, covered) - page.scrolledDown;
-    browser::placeScreen(covered > 0 ? page.fullHeight : 0, std::max(shift, 0));
-}
-
-void noteTextBox(QObject* focus)
-{
-    const auto* box = qobject_cast<QWidget*>(focus);
-    if (box && box->testAttribute(Qt::WA_InputMethodEnabled)) {
-        // On the screen, which moves in the page as the page slides.
-        page.boxTop = box->mapToGlobal(QPoint(0, 0)).y() - box->screen()->geometry().y();
-        keepTypingInSight();
-    }
-}
-
 // Qt reads a modifier key's own event as the desktop systems report it: the
 // state before the key, which Qt turns around (an Alt press then carries
 // Alt). A browser reports the state after the key, so Qt's page turns it
@@ -170,12 +135,10 @@ WebPlatform::WebPlatform()
     makeReadOnly(QString::fromStdString(programFolder()));
     restoreUserFolder(m_userFolder);
     QObject::connect(qApp, &QGuiApplication::focusObjectChanged, qApp, fitKeyboard);
-    QObject::connect(qApp, &QGuiApplication::focusObjectChanged, qApp, noteTextBox);
     //: The language of this translation as a web page names it (a BCP 47 tag: "de", "pt-BR",
     //: "zh-CN"), so that a screen reader reads the page in it.
     browser::setPageLanguage(QCoreApplication::translate("WebPlatform", "en").toStdString(),
                              QGuiApplication::layoutDirection() == Qt::RightToLeft);
-    browser::watchPageSize();
     web::giveWindowsRoom();
     qApp->installEventFilter(new ModifierKeys(qApp));
     //: The first thing a screen reader meets on the web page: a button that makes the
@@ -255,19 +218,3 @@ std::string programFolder()
 }
 
 } // namespace numbrook
-
-extern "C" EMSCRIPTEN_KEEPALIVE void numbrook_page_resized(int width, int height, int visibleHeight,
-                                                           int scrolledDown)
-{
-    using numbrook::page;
-    // An on-screen keyboard takes height and leaves the width: the page keeps
-    // its full height under it. Any other change is the page's new size.
-    const bool keyboard =
-        numbrook::browser::hasTouchScreen() && width == page.width && height < page.fullHeight;
-    if (!keyboard)
-        page.fullHeight = height;
-    page.width = width;
-    page.visibleHeight = std::min(visibleHeight, height);
-    page.scrolledDown = scrolledDown;
-    numbrook::keepTypingInSight();
-}
