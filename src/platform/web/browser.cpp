@@ -296,9 +296,6 @@ void focusTextInput()
     js_text_input(-1, 1);
 }
 
-
-
-
 void giveScreenRoom(int width, int height)
 {
     js_give_screen_room(width, height);

@@ -41,7 +41,8 @@ QSize contentNeed(const QAbstractScrollArea* area)
 
 bool isOutermostScrollArea(const QAbstractScrollArea* area, const QWidget* window)
 {
-    for (const QWidget* above = area->parentWidget(); above && above != window; above = above->parentWidget()) {
+    for (const QWidget* above = area->parentWidget(); above && above != window;
+         above = above->parentWidget()) {
         if (qobject_cast<const QAbstractScrollArea*>(above))
             return false;
     }
