@@ -116,10 +116,17 @@ void WindowManager::load(WindowType type)
         child->setMinimumSize(child->designExtent());
         frame->setMinimumSize(child->minimumSize() + border);
     }
+    // A frame that opens maximized shows, hides and shows again as the
+    // workspace maximizes it; the window joins it once it stands, so that its
+    // controls appear once, not three times, and the keyboard focus stays
+    // where the load put it. (Each appearance is an event for every control
+    // that a screen reader works through before it says the window.)
+    child->hide();
     if (child->style().opensMaximized)
         frame->showMaximized();
     else
         frame->showNormal();
+    child->show();
     m_area->setActiveSubWindow(frame);
     emit activeWindowChanged();
 }

@@ -323,8 +323,7 @@ void frmMultiply::onNextProblem()
     // names it.
     focusAndSay(m_productBox,
                 roundOver ? spokenNewRound() : spokenProblem(m_shown.multiplicand, m_shown.multiplier));
-    m_answerBox->clear();
-    m_productBox->clear();
+    emptyBoxes();
     m_checkButton->setEnabled(true);
     m_nextButton->setEnabled(false);
     if (roundOver)
@@ -383,8 +382,17 @@ void frmMultiply::clearScoreAndProblem()
         label->clear();
     m_nextButton->setEnabled(true);
     m_checkButton->setEnabled(false);
-    m_productBox->clear();
-    m_answerBox->clear();
+    emptyBoxes();
+}
+
+// Both boxes emptied as a new problem or a blank one comes up. Set empty
+// rather than cleared: clearing selects the old text to remove it, one more
+// event for a screen reader to work through, and keeps it for an undo that
+// would bring back the last answer under the new problem.
+void frmMultiply::emptyBoxes()
+{
+    m_answerBox->setText(QString());
+    m_productBox->setText(QString());
 }
 
 void frmMultiply::showProblem(const Problem& problem)

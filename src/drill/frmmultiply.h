@@ -118,6 +118,7 @@ private:
     // Start Over, also run at the end of a test round.
     void startOver();
     void clearScoreAndProblem();
+    void emptyBoxes();
     void showProblem(const Problem& problem);
     void showScore(bool visible);
     void hidePictures();

@@ -37,6 +37,8 @@ private slots:
     void typedAnswersAreJudgedByTheirNumber();
     void nextProblemHidesTheAnswerButNotItsCaption();
     void startOverBlanksProblemAndScore();
+    void anEmptiedBoxKeepsNoAnswerToUndo_data();
+    void anEmptiedBoxKeepsNoAnswerToUndo();
     void aTestRoundFillsTheStripAndEndsAfterTwelve();
     void dontTestMeMidRoundHidesTheScoreButKeepsTheCounts();
     void testCountCarriesOverWhenTheWindowIsOpenedAgain();
@@ -278,6 +280,34 @@ void TestDrillWindow::nextProblemHidesTheAnswerButNotItsCaption()
     QVERIFY(label("Label18")->isVisible());
     QVERIFY(box("txtDiff")->text().isEmpty());
     QCOMPARE(w->focusWidget(), box("txtDiff"));
+}
+
+// The boxes are emptied for a new problem or a blank one: Ctrl+Z there must
+// not bring back the answer to the last problem, nor the answer box's product.
+void TestDrillWindow::anEmptiedBoxKeepsNoAnswerToUndo_data()
+{
+    QTest::addColumn<QString>("press");
+    QTest::newRow("Next Problem") << "cmdNext";
+    QTest::newRow("Start Over") << "cmdStartOver";
+    QTest::newRow("Test Me") << "Command1";
+}
+
+void TestDrillWindow::anEmptiedBoxKeepsNoAnswerToUndo()
+{
+    QFETCH(QString, press);
+    next();
+    QLineEdit* typed = box("txtDiff");
+    typed->setFocus();
+    QTest::keyClicks(typed, QStringLiteral("21"));
+    click(button("cmdCheck"));
+    QVERIFY(!box("txtAnswer")->text().isEmpty());
+    click(button(press.toLatin1().constData()));
+    for (QLineEdit* emptied : {typed, box("txtAnswer")}) {
+        QVERIFY(emptied->text().isEmpty());
+        emptied->undo();
+        QVERIFY2(emptied->text().isEmpty(),
+                 qPrintable(emptied->objectName() + QStringLiteral(" undid to ") + emptied->text()));
+    }
 }
 
 void TestDrillWindow::startOverBlanksProblemAndScore()
