@@ -92,7 +92,7 @@ public:
                     QStringLiteral("ca.desrt.dconf.Writer"), QStringLiteral("Notify"), this,
                     SLOT(dconfChanged(QString, QStringList, QString)));
         bus.connect(QString(), kPortalPath, kPortalSettings, QStringLiteral("SettingChanged"), this,
-                    SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
+                    SLOT(portalSettingChanged(QDBusMessage)));
         readGnomeKey();
         askPortal(bus);
     }
@@ -109,10 +109,14 @@ private slots:
         }
     }
 
-    void portalSettingChanged(const QString& space, const QString& key, const QDBusVariant& value)
+    // SettingChanged(namespace, key, value), taken whole: QtDBus does not
+    // hand a variant argument to a slot of its own type.
+    void portalSettingChanged(const QDBusMessage& change)
     {
-        if (space == kAppearance && key == kPortalContrastKey)
-            setPortalContrast(unwrapped(value.variant()));
+        const QVariantList arguments = change.arguments();
+        if (arguments.size() == 3 && arguments[0].toString() == kAppearance &&
+            arguments[1].toString() == kPortalContrastKey)
+            setPortalContrast(unwrapped(arguments[2]));
     }
 
 private:
