@@ -12,6 +12,7 @@ import path from 'node:path';
 import {clickMenu, menuBand, openBrowser, ready, settled} from './browser.mjs';
 import {difference, findPicture, inkCentre, readBmp} from './screen.mjs';
 import {windowsComeAndGo} from './mirror.mjs';
+import {highContrast} from './contrast.mjs';
 import {offline, roundAnswers, screenReaderRound, touchRounds} from './school.mjs';
 
 const [url, dataDir, shots, webDir] = process.argv.slice(2);
@@ -330,6 +331,7 @@ try {
   await damagedStorageFailsPlainly();
   await withoutWebGL();
   await windowsComeAndGo(url, check);
+  await highContrast(url, check, save);
   await plainMessageWhere('webassembly', 'it has no WebAssembly');
   await plainMessageWhere('bigint', 'it is too old');
   await inLanguage('de', false);
