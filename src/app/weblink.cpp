@@ -4,6 +4,7 @@
 #include "app/handler.h"
 
 #include "widgets/colours.h"
+#include "widgets/contrast.h"
 #include "widgets/design.h"
 #include "widgets/linklabel.h"
 
@@ -13,7 +14,7 @@ void setUpLinkLabel(AppContext& context, LinkLabel* label, const QString& addres
 {
     label->setWordWrap(false);
     label->setText(address);
-    setTextColour(label, kPureBlue);
+    setDesignColour(label, ColourRole::Link, kPureBlue);
     QFont font = label->font();
     font.setUnderline(true);
     label->setFont(font);

@@ -10,6 +10,7 @@
 
 #include "widgets/clickablelabel.h"
 #include "widgets/colours.h"
+#include "widgets/contrast.h"
 #include "widgets/design.h"
 
 #include "platform/identity.h"
@@ -128,10 +129,9 @@ void frmMultiply::buildProblem(Designer& d)
     m_answerCaption->hide();
     m_answerBox = d.textBox("txtAnswer", {6720, 5640, 1095, 405}, Align::Right);
     // Disabled after a check so it cannot be edited, yet it must stay easy to read.
-    QPalette answerPalette = m_answerBox->palette();
-    answerPalette.setColor(QPalette::Disabled, QPalette::Text,
-                           answerPalette.color(QPalette::Active, QPalette::Text));
-    m_answerBox->setPalette(answerPalette);
+    // Its text colour holds in every state, and gives way to the system's
+    // text colour in high contrast.
+    setTextColour(m_answerBox, designApplicationPalette().color(QPalette::Active, QPalette::Text));
 }
 
 void frmMultiply::buildFaces(Designer& d)

@@ -17,7 +17,8 @@ namespace numbrook {
 
 DesktopPlatform::DesktopPlatform()
     : m_random(std::random_device{}() * 0x100000001ull),
-      m_system(makeNativeSystemAccess())
+      m_system(makeNativeSystemAccess()),
+      m_contrast(makeNativeContrastSetting())
 {
 }
 
@@ -88,6 +89,16 @@ void DesktopPlatform::endProgram(int exitCode)
     // At once: no further handler runs and nothing is saved on the way out.
     std::fflush(nullptr);
     std::_Exit(exitCode);
+}
+
+std::optional<ContrastColours> DesktopPlatform::highContrast()
+{
+    return m_contrast->colours();
+}
+
+void DesktopPlatform::watchContrast(std::function<void()> changed)
+{
+    m_contrast->watch(std::move(changed));
 }
 
 std::optional<std::string> DesktopPlatform::systemInfoViewer()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/beeper.h"
+#include "platform/contrast.h"
 #include "platform/mixingrandom.h"
 #include "platform/platform.h"
 
@@ -11,7 +12,8 @@
 namespace numbrook {
 
 // The platform of a real run: the system clock, the window system's message
-// boxes, a beep through the sound system, the desktop's browser and programs.
+// boxes, a beep through the sound system, the desktop's browser and programs,
+// and the system's contrast setting.
 class DesktopPlatform : public Platform {
 public:
     DesktopPlatform();
@@ -26,6 +28,9 @@ public:
     void openAddress(const std::string& address) override;
     [[noreturn]] void endProgram(int exitCode) override;
 
+    std::optional<ContrastColours> highContrast() override;
+    void watchContrast(std::function<void()> changed) override;
+
     std::optional<std::string> systemInfoViewer() override;
     bool startProgram(const std::string& path) override;
 
@@ -36,6 +41,7 @@ protected:
 private:
     MixingRandom m_random;
     std::unique_ptr<SystemAccess> m_system;
+    std::unique_ptr<ContrastSetting> m_contrast;
     // Receives the sound system's late failures on the program's own thread.
     QObject m_bellRinger;
     // Made when the drill window opens, or at the first beep, never at

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "platform/contrast.h"
 #include "platform/systemaccess.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace numbrook {
 
 // Everything the program asks of the world outside its own memory, so that
 // tests can stand in for it: the clock, the random source, the beep, message
-// boxes and the end of the run, besides what SystemAccess asks of the system.
+// boxes, the contrast setting and the end of the run, besides what
+// SystemAccess asks of the system.
 class Platform : public SystemAccess {
 public:
     // The seconds of the time of day, 0 to 59.
@@ -28,6 +32,15 @@ public:
     // A message box with a single OK button: modal, and on the desktop it is
     // closed before this returns.
     virtual void showMessage(const std::string& title, const std::string& text) = 0;
+
+    // The system's colours while its user asks for high contrast; nothing
+    // while they do not, where the system has no such setting, or before it
+    // has answered. Cheap, and never waits: the program asks it at start.
+    virtual std::optional<ContrastColours> highContrast() { return std::nullopt; }
+    // From now on calls changed, on the program's own thread, whenever the
+    // answer of highContrast() may have changed. Called once the first window
+    // is on show: whatever the system needs to answer waits until then.
+    virtual void watchContrast(std::function<void()> changed) { (void)changed; }
 
     // Ends the program at once: no further handler runs and nothing is saved.
     // The real implementation never returns; a test implementation throws

@@ -6,6 +6,7 @@
 
 #include "widgets/clickablelabel.h"
 #include "widgets/colours.h"
+#include "widgets/contrast.h"
 #include "widgets/design.h"
 
 #include <QCloseEvent>
@@ -22,7 +23,7 @@ MDIForm::MDIForm(AppContext& context)
     setWindowTitle(QString::fromLatin1(kProgramName));
     m_workspace = new QMdiArea(this);
     m_workspace->setObjectName(QStringLiteral("workspace"));
-    m_workspace->setBackground(systemColour(SystemColour::ApplicationWorkspace));
+    setDesignColour(m_workspace, ColourRole::Workspace, systemColour(SystemColour::ApplicationWorkspace));
     setCentralWidget(m_workspace);
 
     m_helpMenuItem = appendMenuItem(m_ownMenu, this, "mnuHelp", tr("Help"));

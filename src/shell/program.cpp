@@ -12,7 +12,12 @@
 #include "drill/frmmultiply.h"
 
 #include "app/handler.h"
+#include "app/systemcontrast.h"
 #include "app/version.h"
+
+#include "widgets/contrast.h"
+
+#include <QTimer>
 
 namespace numbrook {
 
@@ -26,6 +31,7 @@ Program::Program(Platform& platform, QString programDir)
 Program::~Program()
 {
     delete m_agree;
+    setHighContrast(std::nullopt);
 }
 
 template <typename W>
@@ -56,6 +62,11 @@ void Program::registerWindows()
 
 void Program::start()
 {
+    // The first window opens in the system's contrast colours where the
+    // system says at once that it wants them; everything else the system has
+    // to say about contrast waits until that window is on show.
+    showContrastNow(m_context.platform);
+    QTimer::singleShot(0, &m_contrastFollower, [this] { followContrast(m_context.platform); });
     runHandler(m_context, [this] {
         m_agree = new frmAgree(m_context, AgreementStore(m_context, m_userDataDir));
         onEvent(m_context, m_agree.get(), &frmAgree::termsAccepted, m_agree.get(),

@@ -4,6 +4,7 @@
 
 #include "app/appcontext.h"
 
+#include <QObject>
 #include <QPointer>
 
 #include <memory>
@@ -56,6 +57,9 @@ private:
     std::unique_ptr<MDIForm> m_main;
     QPointer<frmAgree> m_agree;
     QString m_userDataDir;
+    // Starts following the system's contrast setting once the first window
+    // is on show, unless the run is over by then.
+    QObject m_contrastFollower;
 };
 
 } // namespace numbrook

@@ -1,12 +1,14 @@
 #include "widgets/colours.h"
 
-#include <QApplication>
+#include "widgets/contrast.h"
 
 namespace numbrook {
 
 QColor systemColour(SystemColour role)
 {
-    const QPalette palette = QApplication::palette();
+    // The desktop's own, also while high contrast has put the system's
+    // contrast colours in the application's palette.
+    const QPalette palette = designApplicationPalette();
     switch (role) {
     case SystemColour::ButtonFace:
         return palette.color(QPalette::Button);

@@ -2,6 +2,7 @@
 
 #include "widgets/clickablelabel.h"
 #include "widgets/colours.h"
+#include "widgets/contrast.h"
 #include "widgets/linecontrol.h"
 #include "widgets/linklabel.h"
 #include "widgets/mirroring.h"
@@ -29,18 +30,13 @@ QFont FontSpec::toFont() const
 
 void setBackColour(QWidget* widget, const QColor& colour)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
+    setDesignColour(widget, ColourRole::Back, colour);
     widget->setAutoFillBackground(true);
 }
 
 void setTextColour(QWidget* widget, const QColor& colour)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    widget->setPalette(palette);
+    setDesignColour(widget, ColourRole::Text, colour);
 }
 
 static Qt::Alignment toQt(Align align)
@@ -161,9 +157,7 @@ QLineEdit* Designer::textBox(const char* name, TwipsRect rect, Align align)
     auto* box = place(new QLineEdit(m_parent), name, rect);
     box->setAlignment(align == Align::Right ? Qt::AlignRight | Qt::AlignVCenter
                                             : Qt::AlignLeft | Qt::AlignVCenter);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, kWhite);
-    box->setPalette(palette);
+    setDesignColour(box, ColourRole::BoxBack, kWhite);
     return box;
 }
 
@@ -174,9 +168,7 @@ QPlainTextEdit* Designer::multiLineTextBox(const char* name, TwipsRect rect)
     // Tab moves on to the next control, as from any text box, rather than
     // trapping a keyboard user in the box.
     box->setTabChangesFocus(true);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, kWhite);
-    box->setPalette(palette);
+    setDesignColour(box, ColourRole::BoxBack, kWhite);
     return box;
 }
 
@@ -203,7 +195,8 @@ QGroupBox* Designer::frame(const char* name, const QString& text, TwipsRect rect
 {
     auto* frame = place(new QGroupBox(text, m_parent), name, rect, &font);
     // Frames and the option buttons in them keep the button-face colour.
-    setBackColour(frame, systemColour(SystemColour::ButtonFace));
+    setDesignColour(frame, ColourRole::FrameBack, systemColour(SystemColour::ButtonFace));
+    frame->setAutoFillBackground(true);
     return frame;
 }
 

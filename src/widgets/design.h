@@ -100,7 +100,8 @@ private:
 // captions grow when they are built; for captions a window writes later.
 void fitToCaption(QLabel* label);
 
-// Gives a widget a solid back colour of its own.
+// Gives a widget a solid back colour of its own, and a text colour: design
+// colours, which give way to the system's in high contrast (widgets/contrast.h).
 void setBackColour(QWidget* widget, const QColor& colour);
 void setTextColour(QWidget* widget, const QColor& colour);
 

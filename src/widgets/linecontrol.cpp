@@ -1,5 +1,7 @@
 #include "widgets/linecontrol.h"
 
+#include "widgets/contrast.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -8,10 +10,11 @@ namespace numbrook {
 
 LineControl::LineControl(const QColor& colour, int penPixels, QWidget* parent)
     : QWidget(parent),
-      m_colour(colour),
       m_pen(std::max(1, penPixels))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Drawn in its palette's text colour, which high contrast changes.
+    setDesignColour(this, ColourRole::Text, colour);
 }
 
 void LineControl::setEnds(QPoint from, QPoint to)
@@ -29,7 +32,7 @@ void LineControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const qreal half = m_pen / 2.0;
-    painter.setPen(QPen(m_colour, m_pen, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(palette().color(QPalette::WindowText), m_pen, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(QPointF(m_from) + QPointF(0, half), QPointF(m_to) + QPointF(m_pen, half));
 }
 

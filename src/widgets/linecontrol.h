@@ -18,7 +18,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor m_colour;
     int m_pen;
     QPoint m_from; // in the widget's own coordinates
     QPoint m_to;

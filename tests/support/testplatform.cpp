@@ -33,6 +33,19 @@ void TestPlatform::endProgram(int code)
     throw ProgramEnded{code};
 }
 
+void TestPlatform::watchContrast(std::function<void()> changed)
+{
+    ++contrastWatches;
+    m_contrastChanged = std::move(changed);
+}
+
+void TestPlatform::setContrast(const std::optional<ContrastColours>& colours)
+{
+    contrast = colours;
+    if (m_contrastChanged)
+        m_contrastChanged();
+}
+
 bool TestPlatform::startProgram(const std::string& path)
 {
     if (unstartablePrograms.count(path) > 0)

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -12,8 +13,9 @@
 namespace numbrook {
 
 // A platform that tests control and observe: a settable clock, scripted
-// random values, a settable system information viewer, and a record of beeps, message boxes, opened addresses and
-// started programs; message boxes can be made to fail. endProgram records the end and stops the handler.
+// random values, a settable system information viewer and contrast setting, and a record of beeps, message boxes,
+// opened addresses and started programs; message boxes can be made to fail. endProgram records the end and stops
+// the handler.
 class TestPlatform final : public Platform {
 public:
     struct Message {
@@ -34,6 +36,9 @@ public:
     bool ended = false;
     int exitCode = -1;
 
+    std::optional<ContrastColours> contrast; // the system's high-contrast colours while it asks for them
+    int contrastWatches = 0;
+
     std::optional<std::string> viewer; // the system information viewer, if any
     std::set<std::string> unstartablePrograms;
     std::vector<std::string> startedPrograms;
@@ -47,9 +52,16 @@ public:
     void openAddress(const std::string& address) override { openedAddresses.push_back(address); }
     [[noreturn]] void endProgram(int exitCode) override;
     void userDataWritten() override { ++userDataWrites; }
+    std::optional<ContrastColours> highContrast() override { return contrast; }
+    void watchContrast(std::function<void()> changed) override;
+    // The user changes the system's contrast setting while the program runs.
+    void setContrast(const std::optional<ContrastColours>& colours);
 
     std::optional<std::string> systemInfoViewer() override { return viewer; }
     bool startProgram(const std::string& path) override;
+
+private:
+    std::function<void()> m_contrastChanged;
 };
 
 } // namespace numbrook

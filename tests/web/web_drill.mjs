@@ -14,6 +14,7 @@ import {clickMenu, menuBand, openBrowser, ready, settled} from './browser.mjs';
 import {difference, findPicture, inkCentre, readBmp} from './screen.mjs';
 import {windowsComeAndGo} from './mirror.mjs';
 import {withinReach} from './reach.mjs';
+import {highContrast} from './contrast.mjs';
 import {offline, roundAnswers, screenReaderRound, touchRounds} from './school.mjs';
 
 const [url, dataDir, shots, webDir] = process.argv.slice(2);
@@ -333,6 +334,7 @@ try {
   await withoutWebGL();
   await windowsComeAndGo(url, check);
   await withinReach(url, check, save);
+  await highContrast(url, check, save);
   await plainMessageWhere('webassembly', 'it has no WebAssembly');
   await plainMessageWhere('bigint', 'it is too old');
   await inLanguage('de', false);

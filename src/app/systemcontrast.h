@@ -1,0 +1,18 @@
+#pragma once
+
+namespace numbrook {
+
+class Platform;
+
+// Makes the program draw with the system's colours while the system asks for
+// high contrast, and with its designs' otherwise.
+//
+// showContrastNow takes the answer the platform has at once, before the
+// first window is made, so that it opens in the right colours wherever the
+// system answers without waiting. followContrast, once the first window is
+// on show, has every later change of the setting take effect at once in every
+// open window.
+void showContrastNow(Platform& platform);
+void followContrast(Platform& platform);
+
+} // namespace numbrook

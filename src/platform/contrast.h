@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace numbrook {
+
+// A colour as red, green and blue components from 0 to 255.
+struct Rgb {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+
+    bool operator==(const Rgb&) const = default;
+};
+
+// The colours the system draws with while its user asks for high contrast.
+struct ContrastColours {
+    Rgb window;     // windows and labels, and the ground of text boxes
+    Rgb windowText; // their text
+    Rgb button;     // buttons and frames
+    Rgb buttonText;
+    Rgb link;
+    Rgb highlight; // selected text, and the focus frame drawn with it
+    Rgb highlightedText;
+    Rgb disabledText;
+
+    bool operator==(const ContrastColours&) const = default;
+};
+
+// The system's contrast setting, as one system keeps it.
+class ContrastSetting {
+public:
+    virtual ~ContrastSetting() = default;
+    // The latest answer the system gave: its colours while high contrast is
+    // on, nothing while it is off or before the system has answered. Never
+    // waits for the system.
+    virtual std::optional<ContrastColours> colours() = 0;
+    // From now on calls changed, on the program's own thread, whenever
+    // colours() may have changed. Asks the system without waiting for it: a
+    // system that answers late, or never, leaves colours() as it was.
+    virtual void watch(std::function<void()> changed) = 0;
+};
+
+// The setting of the system the program was built for.
+std::unique_ptr<ContrastSetting> makeNativeContrastSetting();
+
+} // namespace numbrook

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+#include <optional>
+
+class QWidget;
+
+namespace numbrook {
+
+// The colours the system draws with while its user asks for high contrast.
+struct ContrastPalette {
+    QColor window;     // windows and labels, and the ground of text boxes
+    QColor windowText; // their text, and lines
+    QColor button;     // buttons and frames
+    QColor buttonText;
+    QColor link;
+    QColor highlight; // selected text, and the focus frame drawn with it
+    QColor highlightedText;
+    QColor disabledText;
+
+    bool operator==(const ContrastPalette&) const = default;
+};
+
+// What a colour of a design is for. In high contrast the system's colour for
+// the same role takes its place: the window colour for the back of windows,
+// labels and picture boxes, the button colour for frames, the window-text
+// colour for text and lines, the link colour for links.
+enum class ColourRole {
+    Back,      // a window's, label's or picture box's back colour
+    FrameBack, // a frame's back colour
+    BoxBack,   // the ground of a text box
+    Text,      // text, and the colour of a line
+    Link,      // the text of a link
+    Workspace, // the main window's workspace behind its child windows
+};
+
+// Gives widget its design colour for role, and records it: while the system
+// asks for high contrast the widget shows the system's colour for the role,
+// and once it no longer asks, exactly the design's again.
+void setDesignColour(QWidget* widget, ColourRole role, const QColor& colour);
+// The design colour widget was given for role; invalid if it was given none.
+QColor designColour(const QWidget* widget, ColourRole role);
+
+// Switches every widget to the system's colours (a palette), or back to their
+// designs' (nothing): the widgets on show at once, and widgets made later as
+// they are given their design colours. The application's palette, which the
+// controls without design colours draw with, follows too.
+void setHighContrast(const std::optional<ContrastPalette>& palette);
+const std::optional<ContrastPalette>& highContrast();
+
+// The application's palette as the design knows it: the desktop's own, also
+// while high contrast has put the system's contrast colours in its place.
+QPalette designApplicationPalette();
+
+} // namespace numbrook

@@ -1,0 +1,432 @@
+// High contrast: while the system asks for it, every window draws with the
+// system's colours in place of its design's, at once and in every open
+// window; once it no longer asks, every colour is exactly the design's again.
+#include "controls.h"
+#include "programfixture.h"
+
+#include "shell/frmagree.h"
+#include "shell/mdiform.h"
+
+#include "drill/frmmultiply.h"
+
+#include "app/childwindow.h"
+
+#include "widgets/contrast.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QTest>
+
+using namespace numbrook;
+
+namespace {
+
+// A dark contrast theme whose every colour differs from every design colour
+// and from every other, so that a colour shown tells which role it came from.
+const ContrastColours kContrast{
+    {0,   0,   0  },
+    {255, 255, 255},
+    {16,  16,  64 },
+    {255, 255, 128},
+    {255, 255, 0  },
+    {26,  235, 255},
+    {0,   0,   16 },
+    {63,  242, 0  },
+};
+
+QColor colour(Rgb rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+// What a role shows while high contrast is on.
+QColor contrastColour(ColourRole role)
+{
+    switch (role) {
+    case ColourRole::FrameBack:
+        return colour(kContrast.button);
+    case ColourRole::Text:
+        return colour(kContrast.windowText);
+    case ColourRole::Link:
+        return colour(kContrast.link);
+    case ColourRole::Back:
+    case ColourRole::BoxBack:
+    case ColourRole::Workspace:
+        break;
+    }
+    return colour(kContrast.window);
+}
+
+// The colour a widget shows for a role, read where the widget draws it from.
+QColor shownColour(const QWidget* widget, ColourRole role)
+{
+    switch (role) {
+    case ColourRole::Back:
+    case ColourRole::FrameBack:
+        return widget->palette().color(QPalette::Window);
+    case ColourRole::BoxBack:
+        return widget->palette().color(QPalette::Base);
+    case ColourRole::Text:
+    case ColourRole::Link:
+        return widget->palette().color(QPalette::WindowText);
+    case ColourRole::Workspace:
+        return qobject_cast<const QMdiArea*>(widget)->background().color();
+    }
+    return {};
+}
+
+constexpr ColourRole kRoles[] = {ColourRole::Back, ColourRole::FrameBack, ColourRole::BoxBack,
+                                 ColourRole::Text, ColourRole::Link,      ColourRole::Workspace};
+
+// Every widget of the run that has design colours shows, for each of them,
+// the design's (contrast off) or the system's colour for its role; the
+// number of colours checked, which a window with design colours makes more
+// than none.
+int checkEveryDesignColour(bool contrastOn)
+{
+    int checked = 0;
+    for (const QWidget* widget : QApplication::allWidgets()) {
+        for (const ColourRole role : kRoles) {
+            const QColor design = designColour(widget, role);
+            if (!design.isValid())
+                continue;
+            const QColor expected = contrastOn ? contrastColour(role) : design;
+            if (shownColour(widget, role) != expected) {
+                qWarning() << widget->objectName() << "role" << static_cast<int>(role) << "shows"
+                           << shownColour(widget, role) << "instead of" << expected;
+                return -1;
+            }
+            ++checked;
+        }
+    }
+    return checked;
+}
+
+// Everything a widget draws with: every colour of its palette in every group,
+// which roles it sets itself, whether it fills its back, and a workspace's
+// ground. Two snapshots of the same widgets compare equal only when every
+// colour is the same.
+QStringList snapshot(QWidget* top)
+{
+    QStringList lines;
+    QList<QWidget*> widgets = top->findChildren<QWidget*>();
+    widgets.prepend(top);
+    for (QWidget* widget : widgets) {
+        QString line = widget->objectName() + u' ' + QString::fromLatin1(widget->metaObject()->className());
+        const QPalette palette = widget->palette();
+        for (int group = 0; group < QPalette::NColorGroups; ++group) {
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                line += u' ' +
+                    palette
+                        .color(static_cast<QPalette::ColorGroup>(group),
+                               static_cast<QPalette::ColorRole>(role))
+                        .name(QColor::HexArgb);
+            }
+        }
+        line +=
+            QStringLiteral(" mask %1 fill %2").arg(palette.resolveMask()).arg(widget->autoFillBackground());
+        if (auto* workspace = qobject_cast<QMdiArea*>(widget))
+            line += u' ' + workspace->background().color().name();
+        lines << line;
+    }
+    return lines;
+}
+
+QStringList applicationSnapshot()
+{
+    QStringList lines;
+    const QPalette palette = QApplication::palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            lines << palette
+                         .color(static_cast<QPalette::ColorGroup>(group),
+                                static_cast<QPalette::ColorRole>(role))
+                         .name(QColor::HexArgb);
+        }
+    }
+    lines << QString::number(palette.resolveMask())
+          << QString::number(QCoreApplication::testAttribute(Qt::AA_SetPalette));
+    return lines;
+}
+
+// The contrast ratio of two colours, as WCAG reckons it.
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a) + 0.05;
+    const double lb = luminance(b) + 0.05;
+    return la > lb ? la / lb : lb / la;
+}
+
+} // namespace
+
+class TestContrast : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void aRoundTripGivesBackExactlyTheDesignsColours_data();
+    void aRoundTripGivesBackExactlyTheDesignsColours();
+    void highContrastDrawsWithTheSystemsColours_data();
+    void highContrastDrawsWithTheSystemsColours();
+    void aChangeWhileRunningReachesEveryWindowAtOnce();
+    void theFacesStayAsTheyAre();
+    void theFocusFrameStaysVisible_data();
+    void theFocusFrameStaysVisible();
+    void theSettingIsReadWithoutWaitingAtStart();
+    void aSystemThatAnswersAtOnceOpensTheFirstWindowInContrast();
+
+private:
+    // Opens the window named by its design name: "frmAgree" is the terms
+    // window shown at a first run, "frmMultiply" the drill in test mode with
+    // a full strip; every other name is loaded as the program loads it.
+    QWidget* open(const QString& name);
+
+    std::unique_ptr<ProgramFixture> fixture;
+};
+
+void TestContrast::cleanup()
+{
+    fixture.reset();
+    // The program gives the design's colours back as it ends.
+    QVERIFY(!highContrast());
+}
+
+QWidget* TestContrast::open(const QString& name)
+{
+    if (name == QLatin1String("frmAgree")) {
+        fixture = std::make_unique<ProgramFixture>(QByteArray("no\r\n"));
+        fixture->start();
+        QCoreApplication::processEvents();
+        return fixture->program->agreeWindow();
+    }
+    fixture = std::make_unique<ProgramFixture>();
+    fixture->start();
+    QCoreApplication::processEvents();
+    if (name == QLatin1String("frmMultiply"))
+        return fixture->playTestRound(
+            {true, false, true, true, false, true, true, true, false, true, true, true});
+    if (name == QLatin1String("frmWelcome"))
+        return fixture->windows().activeWindow();
+    return fixture->loadWindow(name);
+}
+
+void TestContrast::aRoundTripGivesBackExactlyTheDesignsColours_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("terms") << "frmAgree";
+    QTest::newRow("welcome screen") << "frmWelcome";
+    QTest::newRow("drill in test mode") << "frmMultiply";
+    QTest::newRow("general help") << "frmhelp";
+    QTest::newRow("multiplication help") << "frmHelp4";
+    QTest::newRow("About box") << "frmAbout";
+}
+
+void TestContrast::aRoundTripGivesBackExactlyTheDesignsColours()
+{
+    QFETCH(QString, window);
+    QWidget* shown = open(window);
+    QVERIFY(shown);
+    QWidget* top = shown->window();
+    const QStringList before = snapshot(top);
+    const QStringList applicationBefore = applicationSnapshot();
+
+    fixture->platform.setContrast(kContrast);
+    QVERIFY(snapshot(top) != before);
+    fixture->platform.setContrast(std::nullopt);
+
+    QCOMPARE(snapshot(top), before);
+    QCOMPARE(applicationSnapshot(), applicationBefore);
+    // And again: nothing is left over from a first round trip.
+    fixture->platform.setContrast(kContrast);
+    fixture->platform.setContrast(std::nullopt);
+    QCOMPARE(snapshot(top), before);
+}
+
+void TestContrast::highContrastDrawsWithTheSystemsColours_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("controlName");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QColor>("expected");
+    const auto row = [](const char* name, const char* window, const char* control, QPalette::ColorRole role,
+                        Rgb rgb, QPalette::ColorGroup group = QPalette::Active) {
+        QTest::newRow(name) << window << control << int(group) << int(role) << colour(rgb);
+    };
+    row("terms: the window", "frmAgree", "frmAgree", QPalette::Window, kContrast.window);
+    row("terms: the band's back", "frmAgree", "Label2", QPalette::Window, kContrast.window);
+    row("terms: the band's text", "frmAgree", "Label2", QPalette::WindowText, kContrast.windowText);
+    row("terms: the text box", "frmAgree", "Text1", QPalette::Base, kContrast.window);
+    row("terms: its text", "frmAgree", "Text1", QPalette::Text, kContrast.windowText);
+    row("terms: an option", "frmAgree", "Option1", QPalette::WindowText, kContrast.windowText);
+    row("terms: a button", "frmAgree", "Command1", QPalette::Button, kContrast.button);
+    row("terms: its text", "frmAgree", "Command1", QPalette::ButtonText, kContrast.buttonText);
+    row("welcome: the window", "frmWelcome", "frmWelcome", QPalette::Window, kContrast.window);
+    row("welcome: a label", "frmWelcome", "Label1", QPalette::Window, kContrast.window);
+    row("drill: the window", "frmMultiply", "frmMultiply", QPalette::Window, kContrast.window);
+    row("drill: a factor", "frmMultiply", "Label1", QPalette::WindowText, kContrast.windowText);
+    row("drill: the product box", "frmMultiply", "txtDiff", QPalette::Base, kContrast.window);
+    row("drill: the answer, disabled", "frmMultiply", "txtAnswer", QPalette::Text, kContrast.windowText,
+        QPalette::Disabled);
+    row("drill: the big face's box", "frmMultiply", "Picture1(0)", QPalette::Window, kContrast.window);
+    row("drill: a frame", "frmMultiply", "Frame1", QPalette::Window, kContrast.button);
+    row("drill: a button", "frmMultiply", "cmdNext", QPalette::Button, kContrast.button);
+    row("drill: a disabled button's text", "frmMultiply", "cmdCheck", QPalette::ButtonText,
+        kContrast.disabledText, QPalette::Disabled);
+    row("drill: the focus", "frmMultiply", "txtDiff", QPalette::Highlight, kContrast.highlight);
+    row("general help: the window", "frmhelp", "frmhelp", QPalette::Window, kContrast.window);
+    row("general help: the link", "frmhelp", "lblLink", QPalette::WindowText, kContrast.link);
+    row("general help: the link's back", "frmhelp", "lblLink", QPalette::Window, kContrast.window);
+    row("multiplication help: a label", "frmHelp4", "Label1", QPalette::WindowText, kContrast.windowText);
+    row("About: the window", "frmAbout", "frmAbout", QPalette::Window, kContrast.window);
+    row("About: the picture's box", "frmAbout", "picIcon", QPalette::Window, kContrast.window);
+    row("About: black text", "frmAbout", "lblTitle", QPalette::WindowText, kContrast.windowText);
+    row("About: the link", "frmAbout", "lblLink", QPalette::WindowText, kContrast.link);
+    row("About: the white line", "frmAbout", "Line1(0)", QPalette::WindowText, kContrast.windowText);
+    row("About: the grey line", "frmAbout", "Line1(1)", QPalette::WindowText, kContrast.windowText);
+}
+
+void TestContrast::highContrastDrawsWithTheSystemsColours()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, controlName);
+    QFETCH(int, group);
+    QFETCH(int, role);
+    QFETCH(QColor, expected);
+    QWidget* shown = open(window);
+    QVERIFY(shown);
+    QWidget* widget = controlName == window ? shown : control(shown, controlName);
+    fixture->platform.setContrast(kContrast);
+    QCOMPARE(widget->palette().color(QPalette::ColorGroup(group), QPalette::ColorRole(role)), expected);
+}
+
+void TestContrast::aChangeWhileRunningReachesEveryWindowAtOnce()
+{
+    QWidget* drill = open(QStringLiteral("frmMultiply"));
+    QVERIFY(drill);
+    QVERIFY(fixture->loadWindow(QStringLiteral("frmhelp")));
+    QVERIFY(fixture->loadWindow(QStringLiteral("frmHelp4")));
+    const int designColours = checkEveryDesignColour(false);
+    QVERIFY(designColours > 0);
+
+    fixture->platform.setContrast(kContrast);
+    QCOMPARE(checkEveryDesignColour(true), designColours);
+    auto* workspace = fixture->mainWindow()->findChild<QMdiArea*>();
+    QCOMPARE(workspace->background().color(), colour(kContrast.window));
+
+    // A window opened meanwhile comes in the system's colours, and leaves
+    // them for its design's with the others.
+    QVERIFY(fixture->loadWindow(QStringLiteral("frmAbout")));
+    QVERIFY(checkEveryDesignColour(true) > designColours);
+    fixture->platform.setContrast(std::nullopt);
+    QVERIFY(checkEveryDesignColour(false) > designColours);
+    // The About box's design colours are the desktop's, not the contrast
+    // colours that stood in the application's palette while it was built.
+    auto* about = fixture->windows().activeWindow();
+    QCOMPARE(about->objectName(), QStringLiteral("frmAbout"));
+    QCOMPARE(about->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+}
+
+void TestContrast::theFacesStayAsTheyAre()
+{
+    QWidget* drill = open(QStringLiteral("frmMultiply"));
+    QVERIFY(drill);
+    QList<QImage> before;
+    for (int i = 0; i <= 12; ++i)
+        before << control<QLabel>(drill, QStringLiteral("Picture1(%1)").arg(i))->pixmap().toImage();
+    QVERIFY(!before.first().isNull());
+    fixture->platform.setContrast(kContrast);
+    for (int i = 0; i <= 12; ++i)
+        QCOMPARE(control<QLabel>(drill, QStringLiteral("Picture1(%1)").arg(i))->pixmap().toImage(),
+                 before[i]);
+}
+
+void TestContrast::theFocusFrameStaysVisible_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("controlName");
+    QTest::newRow("button") << "frmMultiply"
+                            << "cmdStartOver";
+    QTest::newRow("text box") << "frmMultiply"
+                              << "txtDiff";
+    QTest::newRow("option") << "frmMultiply"
+                            << "Option14";
+    QTest::newRow("link") << "frmhelp"
+                          << "lblLink";
+}
+
+void TestContrast::theFocusFrameStaysVisible()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, controlName);
+    QWidget* shown = open(window);
+    QVERIFY(shown);
+    fixture->platform.setContrast(kContrast);
+    QWidget* target = control(shown, controlName);
+    QWidget* other = control(shown, window == QLatin1String("frmhelp") ? "Label1" : "cmdNext");
+    QApplication::setActiveWindow(fixture->mainWindow());
+    // As after a Tab: the style shows the focus frame to a keyboard user.
+    target->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    other->setFocus(Qt::TabFocusReason);
+    const QImage unfocused = target->grab().toImage();
+    target->setFocus(Qt::TabFocusReason);
+    QVERIFY(target->hasFocus());
+    const QImage focused = target->grab().toImage();
+    QCOMPARE(focused.size(), unfocused.size());
+
+    // The pixels the focus changed include some that stand out from the
+    // window's colour as WCAG asks of a focus indicator (3:1).
+    const QColor ground = colour(kContrast.window);
+    double strongest = 0;
+    int changed = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (focused.pixel(x, y) == unfocused.pixel(x, y))
+                continue;
+            ++changed;
+            strongest = std::max(strongest, contrastRatio(focused.pixelColor(x, y), ground));
+        }
+    }
+    QVERIFY2(changed > 0, "the focus changes nothing on show");
+    QVERIFY2(strongest >= 3.0,
+             qPrintable(QStringLiteral("the focus frame's contrast is %1:1").arg(strongest)));
+}
+
+void TestContrast::theSettingIsReadWithoutWaitingAtStart()
+{
+    fixture = std::make_unique<ProgramFixture>();
+    fixture->start();
+    // The main window is up before the setting is watched...
+    QVERIFY(fixture->mainWindow()->isVisible());
+    QCOMPARE(fixture->platform.contrastWatches, 0);
+    QCOMPARE(checkEveryDesignColour(false) > 0, true);
+    // ...and watched once the program waits for the user.
+    QTRY_COMPARE(fixture->platform.contrastWatches, 1);
+    // A system that has not answered, or never does, leaves the design's colours.
+    QVERIFY(!highContrast());
+    QVERIFY(checkEveryDesignColour(false) > 0);
+}
+
+void TestContrast::aSystemThatAnswersAtOnceOpensTheFirstWindowInContrast()
+{
+    fixture = std::make_unique<ProgramFixture>();
+    fixture->platform.contrast = kContrast;
+    fixture->start();
+    QVERIFY(fixture->mainWindow()->isVisible());
+    QVERIFY(checkEveryDesignColour(true) > 0);
+    QTRY_COMPARE(fixture->platform.contrastWatches, 1);
+    fixture->platform.setContrast(std::nullopt);
+    QVERIFY(checkEveryDesignColour(false) > 0);
+}
+
+QTEST_MAIN(TestContrast)
+#include "tst_contrast.moc"
