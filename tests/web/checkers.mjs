@@ -1,11 +1,12 @@
 // Numbrook's page as accessibility checkers see it: axe-core at each window
 // a child meets (the terms of a first run, the welcome screen, the drill in
 // test mode, a help window and the About box), both as the page stands and
-// with the screen reader's view turned on; Lighthouse's accessibility score
-// of the page; and the smallest tap target of each window.
+// with the screen reader's view turned on; each window's tap targets, of 24
+// by 24 CSS pixels or with room around them (WCAG 2.5.8); and Lighthouse's
+// accessibility score of the page.
 import {createRequire} from 'node:module';
-import {snapshot} from 'lighthouse';
-import {clickMenu, openBrowser, ready, settled} from './browser.mjs';
+import {navigation, snapshot} from 'lighthouse';
+import {clickMenu, openBrowser, ready, settled, viewport} from './browser.mjs';
 import {turnOnMirror} from './devices.mjs';
 
 const require = createRequire(import.meta.url);
@@ -14,7 +15,8 @@ const axeSource = require.resolve('axe-core/axe.min.js');
 // The rules of WCAG 2.0, 2.1 and 2.2 at levels A and AA, and axe's best practice.
 const axeTags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
 
-// axe-core's violations on the page as it stands, as "rule xN (target, ...)".
+// axe-core's violations on the page as it stands: each rule broken, with
+// the elements that break it.
 export async function axeViolations(page) {
   if (!(await page.evaluate(() => typeof window.axe === 'object')))
     await page.addScriptTag({path: axeSource});
@@ -106,7 +108,29 @@ const screens = [
   }],
 ];
 
+// Layouts the measure of room must judge as WCAG 2.5.8 does: a title bar's
+// two buttons of 18 pixels side by side, as Qt 6.8.2 draws them, and 6
+// pixels apart; an option of 17 pixels high with the next 24 pixels below
+// it, and with a box 2 pixels below it; and two large buttons that touch.
+const roomCases = [
+  ['buttons of 18 side by side', [[0, 0, 18, 18], [18, 0, 18, 18]], [0, 1]],
+  ['buttons of 18, 6 apart', [[0, 0, 18, 18], [24, 0, 18, 18]], []],
+  ['options 24 apart', [[0, 0, 65, 17], [0, 24, 65, 17]], []],
+  ['an option with a box 2 pixels below', [[0, 0, 65, 17], [0, 19, 80, 30]], [0]],
+  ['large buttons that touch', [[0, 0, 100, 40], [100, 0, 100, 40]], []],
+];
+
+function roomIsJudged(check) {
+  for (const [layout, boxes, refused] of roomCases) {
+    const targets = boxes.map(([x, y, width, height], i) => ({name: String(i), x, y, width, height}));
+    const found = crowdedTargets(targets).map((t) => Number(t.name));
+    check(`the measure of room around tap targets judges ${layout}`, found.join() === refused.join(),
+          `refuses ${found.join(', ') || 'none'}`);
+  }
+}
+
 export async function checkersPass(url, check) {
+  roomIsJudged(check);
   for (const mirror of [false, true]) {
     const view = mirror ? 'with the screen reader\'s view' : 'as the page stands';
     const {page, close} = await openBrowser('en-US');
@@ -130,28 +154,36 @@ export async function checkersPass(url, check) {
   }
 }
 
-// Lighthouse's accessibility score of the page at the terms of a first run
-// and at the drill with the screen reader's view on.
+// Lighthouse's accessibility score: of a first visit as Lighthouse loads
+// the page itself (on a phone's screen, as it emulates one), then, on the
+// desktop's screen, of the terms and of the drill in test mode with the
+// screen reader's view on.
+const lighthouseConfig = (settings) => ({extends: 'lighthouse:default', settings: {onlyCategories: ['accessibility'], ...settings}});
+const desktop = {formFactor: 'desktop', screenEmulation: {disabled: true}};
+
 export async function lighthouseScores(url, check) {
   const {page, close} = await openBrowser('en-US');
+  const scores = [];
+  const judge = (where, result) => {
+    const score = result.lhr.categories.accessibility.score;
+    const failing = result.lhr.categories.accessibility.auditRefs.map((ref) => result.lhr.audits[ref.id])
+      .filter((audit) => audit.score !== null && audit.score < 1);
+    scores.push(`${where}: ${score}`);
+    check(`Lighthouse gives the page 1.0 for accessibility at ${where}`, score === 1,
+          `${score}: ${failing.map((audit) => audit.id).join(', ')}`);
+  };
+  judge('a first visit on a phone', await navigation(page, url, {config: lighthouseConfig({})}));
+  await page.setViewport(viewport);
   await page.goto(url);
   await ready(page);
-  const scores = [];
-  const score = async (where) => {
-    const result = await snapshot(page, {config: {extends: 'lighthouse:default', settings: {onlyCategories: ['accessibility'], formFactor: 'desktop', screenEmulation: {disabled: true}}}});
-    const failing = Object.values(result.lhr.audits).filter((a) => a.score !== null && a.score < 1 && a.scoreDisplayMode !== 'informative' && a.scoreDisplayMode !== 'manual' && a.scoreDisplayMode !== 'notApplicable');
-    scores.push(`${where}: ${result.lhr.categories.accessibility.score}`);
-    check(`Lighthouse gives the page 1.0 for accessibility at ${where}`, result.lhr.categories.accessibility.score === 1,
-          `${result.lhr.categories.accessibility.score}: ${failing.map((a) => a.id).join(', ')}`);
-  };
-  await score('the terms');
+  judge('the terms', await snapshot(page, {config: lighthouseConfig(desktop)}));
   await turnOnMirror(page);
   await press(page, 'Tab', 'Space', 'Tab', 'Space');
   await settled(page);
   await clickMenu(page, 1);
   await press(page, 'Shift+Tab', 'Shift+Tab', 'Space');
   await settled(page);
-  await score('the drill in test mode with the screen reader\'s view');
+  judge('the drill in test mode with the screen reader\'s view', await snapshot(page, {config: lighthouseConfig(desktop)}));
   console.log(`     Lighthouse accessibility: ${scores.join('; ')}`);
   await close();
 }
