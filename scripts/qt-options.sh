@@ -88,7 +88,7 @@ qt_wasm() {
         -DFEATURE_testlib=OFF
         "${qt_no_picture_plugins[@]}"
     )
-    qt_patches=(wasm-accessibility-elements.patch)
+    qt_patches=(wasm-accessibility-elements.patch wasm-accessibility-checkers.patch)
 
     # shellcheck disable=SC2317 # called by scripts/build-qt.sh
     qt_before_configure() { qt_emsdk_shim "$1"; export EMSDK="$1/emsdk"; }

@@ -4,10 +4,11 @@
 // is refused; declined, the run ends), a test round by digits and Enter with its faces read from the
 // screen and its beeps counted, the link opening in a new tab, the end of
 // the run, a failure's message box and the end after it, the
-// right-to-left layout under Arabic, a round with WebGL turned off, and a
-// plain message where the browser lacks WebAssembly or is too old, and
-// every control within reach on phones and under browser zoom. Prints a
-// line per check.
+// right-to-left layout under Arabic, a round with WebGL turned off, what
+// accessibility checkers find (checkers.mjs), every control within reach
+// on phones and under browser zoom (reach.mjs), high contrast
+// (contrast.mjs), and a plain message where the browser lacks WebAssembly
+// or is too old. Prints a line per check.
 import fs from 'node:fs';
 import path from 'node:path';
 import {clickMenu, menuBand, openBrowser, ready, settled} from './browser.mjs';
@@ -16,6 +17,7 @@ import {windowsComeAndGo} from './mirror.mjs';
 import {withinReach} from './reach.mjs';
 import {highContrast} from './contrast.mjs';
 import {offline, roundAnswers, screenReaderRound, touchRounds} from './school.mjs';
+import {checkersPass, lighthouseScores} from './checkers.mjs';
 
 const [url, dataDir, shots, webDir] = process.argv.slice(2);
 fs.mkdirSync(shots, {recursive: true});
@@ -335,6 +337,8 @@ try {
   await windowsComeAndGo(url, check);
   await withinReach(url, check, save);
   await highContrast(url, check, save);
+  await checkersPass(url, check);
+  await lighthouseScores(url, check);
   await plainMessageWhere('webassembly', 'it has no WebAssembly');
   await plainMessageWhere('bigint', 'it is too old');
   await inLanguage('de', false);

@@ -11,8 +11,9 @@
 // - A control's element has the id that QAccessibleBridgeUtils::accessibleId
 //   gives it: the object names from the application down to the control;
 //   a window opened again adds new elements under the same ids.
-// - The element that takes the keyboard's text is a child of the body with
-//   the property inputContextProperty.
+// - The element that takes the keyboard's text is an input element with the
+//   property inputContextProperty, which Qt makes a child of the body (the
+//   program moves it into the page's main content, where Qt's screen is).
 Module['numbrookQtPage'] = {
   shadowHostId: 'qt-shadow-container',
   enableButtonClass: 'hidden-visually-read-by-screen-reader',
@@ -71,7 +72,7 @@ Module['numbrookQtPage'] = {
 
   textInput: function() {
     var property = this.inputContextProperty;
-    return Array.prototype.find.call(document.body.children, function(element) {
+    return Array.prototype.find.call(document.getElementsByTagName('input'), function(element) {
       return element[property] !== undefined;
     }) || null;
   },

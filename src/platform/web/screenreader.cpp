@@ -42,6 +42,22 @@ EM_JS(void, js_watch_enable_buttons, (const char* text), {
     adopt();
 });
 
+// Qt's text input element, which holds the keyboard's focus on the page
+// while the program has it: named for a screen reader as the program, and
+// inside the page's main content with the program's windows, as a screen
+// reader looks for what a page is about. Qt places it at the text box with
+// the focus, by the screen's own coordinates, which it then keeps when the
+// page moves the screen.
+EM_JS(void, js_adopt_text_input, (const char* name), {
+    var input = Module['numbrookQtPage'].textInput();
+    var screen = document.getElementById('screen');
+    if (!input)
+        return;
+    input.setAttribute('aria-label', UTF8ToString(name));
+    if (screen)
+        screen.appendChild(input);
+});
+
 // Heard once: each text is an element of its own in the live region, so that
 // the same words twice in a row are said twice. The oldest go.
 EM_JS(void, js_speak, (const char* text), {
@@ -308,11 +324,12 @@ private:
 
 namespace numbrook::web {
 
-void startScreenReaderBridge(const QString& enableButtonText)
+void startScreenReaderBridge(const QString& enableButtonText, const QString& programName)
 {
     QAccessible::installUpdateHandler(onAccessibilityUpdate);
     qApp->installEventFilter(new MenuBarWatch(qApp));
     js_watch_enable_buttons(enableButtonText.toUtf8().constData());
+    js_adopt_text_input(programName.toUtf8().constData());
     // Once the user turns Qt's mirror on, it is completed all at once, and
     // the keys go to the program again, through Qt's text input element.
     // clang-format off

@@ -10,9 +10,10 @@
 // desktop reader says as the focus lands on a control (its name, and its
 // description where it has one) and what the program announces (a new
 // problem, a check's result, the mode, a window's texts), once each and in
-// the order the program says them.
+// the order the program says them. The element that takes the keys carries
+// the program's name.
 namespace numbrook::web {
 
-void startScreenReaderBridge(const QString& enableButtonText);
+void startScreenReaderBridge(const QString& enableButtonText, const QString& programName);
 
 } // namespace numbrook::web

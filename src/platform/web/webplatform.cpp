@@ -144,7 +144,8 @@ WebPlatform::WebPlatform()
     //: The first thing a screen reader meets on the web page: a button that makes the
     //: program's controls readable. %1 is the program's name.
     web::startScreenReaderBridge(QCoreApplication::translate("WebPlatform", "Read %1 with a screen reader")
-                                     .arg(QString::fromLatin1(kProgramName)));
+                                     .arg(QString::fromLatin1(kProgramName)),
+                                 QString::fromLatin1(kProgramName));
 }
 
 void WebPlatform::showMessage(const std::string& title, const std::string& text)
