@@ -84,8 +84,8 @@ async function inSight(page, name) {
   return !!at && at.inSight;
 }
 
-async function open(url, screen) {
-  const {page, close} = await openBrowser('en-US');
+async function open(url, screen, language = 'en-US') {
+  const {page, close} = await openBrowser(language);
   const cdp = await page.createCDPSession();
   // As the window in front, whose elements hear of their focus.
   await cdp.send('Emulation.setFocusEmulationEnabled', {enabled: true});
@@ -116,6 +116,23 @@ async function pinchZooms(url, screen, check) {
   check(`${screen.name}: two fingers zoom the page in over the program's picture`,
         after > before * 1.3 && !/user-scalable=(0|no)|maximum-scale/.test(viewport),
         `scale ${before} to ${after}, viewport ${viewport}`);
+  await close();
+}
+
+// Right to left, the page grows to the left: on a phone the terms window
+// is first shown whole across, and nothing widens the page beyond it.
+async function rightToLeftFits(url, check) {
+  const screen = screens.find((s) => s.phone);
+  const {page, close} = await open(url, screen, 'ar');
+  const fits = await page.evaluate(() => {
+    const qtRoot = document.getElementById('qt-shadow-container').shadowRoot;
+    const frame = qtRoot.querySelector('.qt-window').getBoundingClientRect();
+    const view = window.visualViewport;
+    return {wide: document.documentElement.scrollWidth, layout: window.innerWidth, left: frame.left - view.offsetLeft,
+            right: view.offsetLeft + view.width - frame.right};
+  });
+  check(`${screen.name} in Arabic: the terms window is first shown whole across, and the page no wider`,
+        fits.wide === fits.layout && fits.left >= -1 && fits.right >= -1, JSON.stringify(fits));
   await close();
 }
 
@@ -177,4 +194,5 @@ export async function withinReach(url, check, save) {
     if (screen.phone)
       await pinchZooms(url, screen, check);
   }
+  await rightToLeftFits(url, check);
 }

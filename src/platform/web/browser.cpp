@@ -202,11 +202,14 @@ EM_JS(void, js_show_on_screen, (int x, int y, int width, int height, int typing)
             var width = Math.min(shown.width, Math.floor(view.width));
             var height = Math.min(shown.y + shown.height - top, Math.floor(view.height));
             var rightToLeft = getComputedStyle(screen).direction === 'rtl';
-            mark.style.left = (rightToLeft ? shown.x + shown.width - width : shown.x) + 'px';
+            mark.style.left = Math.max(rightToLeft ? shown.x + shown.width - width : shown.x, 0) + 'px';
             mark.style.top = top + 'px';
             mark.style.width = width + 'px';
             mark.style.height = height + 'px';
             mark.scrollIntoView({block: above ? 'start' : 'nearest', inline: 'nearest'});
+            // Out of the page's way until the next time: a mark standing
+            // past the screen's edge would widen the page.
+            mark.style.width = mark.style.height = mark.style.left = mark.style.top = '0px';
         };
         Module.numbrookShowOnScreen = function(x, y, width, height, typing) {
             shown = {x: x, y: y, width: width, height: height, typing: typing};
