@@ -56,7 +56,7 @@ install(CODE "
 # of the compiler beside it, so it has them built in.
 add_library(numbrook_installer_actions MODULE windows/installer-actions.cpp)
 set_target_properties(numbrook_installer_actions PROPERTIES PREFIX "" OUTPUT_NAME installer-actions)
-target_link_libraries(numbrook_installer_actions PRIVATE -lmsi)
+target_link_libraries(numbrook_installer_actions PRIVATE -lmsi numbrook_warnings)
 target_link_options(numbrook_installer_actions PRIVATE -static -s)
 find_program(NUMBROOK_WIXL wixl)
 find_program(NUMBROOK_MSIBUILD msibuild)
