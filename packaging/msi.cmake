@@ -1,8 +1,7 @@
 # Makes Numbrook's Windows Installer package from the Windows build tree:
 # installs the build into a staging folder (stripped, as for the NSIS
-# installer, so both carry the same files), lists those files with
-# wixl-heat for the WiX source numbrook.wxs.in, and builds the package with
-# wixl.
+# installer, so both carry the same files), lists those files in the WiX
+# source numbrook.wxs.in, and builds the package with wixl.
 #
 #   cmake -DSETTINGS=BUILD/packaging/msi-settings.cmake [-DVERSION=X.Y.Z -DOUTPUT=FILE.msi] -P msi.cmake
 #
@@ -42,25 +41,47 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --install "${NUMBROOK_BUILD_DIR}" --p
                 OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 file(COPY "${NUMBROOK_ICON}" "${NUMBROOK_INSTALLER_ACTIONS}" DESTINATION "${work}")
 
-# Every installed file as a component of its own, in its folder as
-# installed, listed by wixl-heat in files.wxs; wixl derives each component's
-# GUID from its path, so it stays the same from one version to the next.
-file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${work}" "${stage}/*")
-if(NOT "files/numbrook.exe" IN_LIST installed OR NOT "files/agree.dat" IN_LIST installed)
+# Every installed file as a component of its own, in folders as installed;
+# wixl derives each component's GUID from its path, so it stays the same
+# from one version to the next.
+file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${stage}" "${stage}/*")
+list(SORT installed)
+set(files "")
+set(components "")
+set(open_folder "")
+foreach(path IN LISTS installed)
+    cmake_path(GET path PARENT_PATH folder)
+    cmake_path(GET path FILENAME file_name)
+    if(NOT folder STREQUAL open_folder)
+        if(open_folder)
+            string(APPEND files "          </Directory>\n")
+        endif()
+        if(folder)
+            if(folder MATCHES "/")
+                message(FATAL_ERROR "${path}: only one level of folders is listed")
+            endif()
+            string(MAKE_C_IDENTIFIER "dir_${folder}" folder_id)
+            string(APPEND files "          <Directory Id=\"${folder_id}\" Name=\"${folder}\">\n")
+        endif()
+        set(open_folder "${folder}")
+    endif()
+    string(MAKE_C_IDENTIFIER "${path}" id)
+    string(APPEND files "          <Component Id=\"c_${id}\" Guid=\"*\" Win64=\"yes\">"
+                        "<File Id=\"f_${id}\" Name=\"${file_name}\" Source=\"files/${path}\" KeyPath=\"yes\"/>"
+                        "</Component>\n")
+    string(APPEND components "      <ComponentRef Id=\"c_${id}\"/>\n")
+endforeach()
+if(open_folder)
+    string(APPEND files "          </Directory>\n")
+endif()
+if(NOT "numbrook.exe" IN_LIST installed OR NOT "agree.dat" IN_LIST installed)
     message(FATAL_ERROR "The install in ${stage} has no numbrook.exe or agree.dat")
 endif()
-list(SORT installed)
-list(JOIN installed "\n" installed)
-file(WRITE "${work}/files.txt" "${installed}\n")
-execute_process(COMMAND "${NUMBROOK_WIXL_HEAT}" --prefix files/ --directory-ref INSTALLDIR
-                        --component-group InstalledFiles --var var.Files --win64
-                INPUT_FILE "${work}/files.txt" OUTPUT_FILE "${work}/files.wxs"
-                WORKING_DIRECTORY "${work}" COMMAND_ERROR_IS_FATAL ANY)
 
 configure_file("${CMAKE_CURRENT_LIST_DIR}/numbrook.wxs.in" "${work}/numbrook.wxs" @ONLY)
 file(REMOVE "${OUTPUT}")
 # wixl can report success without having written the package: look for it.
-execute_process(COMMAND "${NUMBROOK_WIXL}" -a x64 -D Files=files -D Win64=yes -o "${OUTPUT}" numbrook.wxs files.wxs
+execute_process(COMMAND "${NUMBROOK_WIXL}" -a x64 -o "${OUTPUT}" numbrook.wxs
                 WORKING_DIRECTORY "${work}" COMMAND_ERROR_IS_FATAL ANY)
 if(NOT EXISTS "${OUTPUT}")
     message(FATAL_ERROR "wixl wrote no ${OUTPUT}")
