@@ -2,8 +2,9 @@
 # VARIABLE to the command that puts beside the Windows program TARGET, in
 # DESTINATION, what it loads besides itself: the Qt libraries it links, the
 # Qt PLUGINs, and the compiler's runtime libraries that these load
-# (windows-dlls.cmake). Qt's folders and files are found from its targets;
-# only the plugins are named, as the program loads them by name.
+# (windows-dlls.cmake). The Qt files come from Qt's targets and the runtime
+# libraries from the compiler's own folders; only the plugins are named, as
+# nothing links them.
 function(numbrook_windows_runtime variable destination target)
     set(plugins "")
     foreach(plugin IN LISTS ARGN)
