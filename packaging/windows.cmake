@@ -1,51 +1,36 @@
 # Numbrook for Windows: the program, its data files (data/) and everything it
 # loads share the installation folder, Program Files\Numbrook; cpack makes the
 # installer of it with NSIS (numbrook-2.0.0-win64.exe).
+
 include(windows-runtime.cmake)
 
-# The same files beside the program in the build tree.
-file(COPY ${NUMBROOK_RUNTIME_LIBRARIES} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
-foreach(library IN LISTS NUMBROOK_QT_LIBRARIES)
-    numbrook_copy_beside_program(${library})
-endforeach()
-foreach(plugin IN LISTS NUMBROOK_QT_PLATFORM_PLUGINS)
-    numbrook_copy_beside_program(${plugin} platforms)
-endforeach()
-foreach(plugin IN LISTS NUMBROOK_QT_STYLE_PLUGINS)
-    numbrook_copy_beside_program(${plugin} styles)
-endforeach()
-
+# What the program loads besides itself, installed beside it: the Qt
+# libraries it links, the two plugins that Qt looks for in folders beside the
+# program (the windows platform and the native style), and the compiler's
+# runtime libraries that these load.
+set(plugins Qt6::QWindowsIntegrationPlugin Qt6::QWindowsVistaStylePlugin)
 install(TARGETS numbrook RUNTIME DESTINATION ${NUMBROOK_APP_DIR})
-install(IMPORTED_RUNTIME_ARTIFACTS ${NUMBROOK_QT_LIBRARIES} RUNTIME DESTINATION ${NUMBROOK_APP_DIR})
-install(FILES ${NUMBROOK_RUNTIME_LIBRARIES} DESTINATION ${NUMBROOK_APP_DIR})
-# Qt looks for its plugins in these folders beside the program.
-install(IMPORTED_RUNTIME_ARTIFACTS ${NUMBROOK_QT_PLATFORM_PLUGINS} LIBRARY DESTINATION platforms)
-install(IMPORTED_RUNTIME_ARTIFACTS ${NUMBROOK_QT_STYLE_PLUGINS} LIBRARY DESTINATION styles)
+numbrook_windows_runtime(runtime "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${NUMBROOK_APP_DIR}" numbrook ${plugins})
+list(TRANSFORM runtime REPLACE "(.+)" "\"\\1\"")
+list(JOIN runtime " " runtime)
+install(CODE "execute_process(COMMAND ${runtime} COMMAND_ERROR_IS_FATAL ANY)")
+
+# The same files beside the program in the build tree, so that it runs there
+# as it does installed.
+numbrook_windows_runtime(runtime ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} numbrook ${plugins})
+add_custom_target(numbrook_runtime ALL COMMAND ${runtime} VERBATIM)
 
 # Installed, every program file goes without its debug information and
 # symbol table: the program, the Qt libraries and plugins and the compiler's
 # runtime libraries alike (the Qt and runtime files come as they were built,
 # and cpack's own stripping reaches only the program).
-set(installed_binaries $<TARGET_FILE_NAME:numbrook>)
-foreach(library IN LISTS NUMBROOK_QT_LIBRARIES)
-    list(APPEND installed_binaries $<TARGET_FILE_NAME:${library}>)
-endforeach()
-foreach(library IN LISTS NUMBROOK_RUNTIME_LIBRARIES)
-    cmake_path(GET library FILENAME name)
-    list(APPEND installed_binaries ${name})
-endforeach()
-foreach(plugin IN LISTS NUMBROOK_QT_PLATFORM_PLUGINS)
-    list(APPEND installed_binaries platforms/$<TARGET_FILE_NAME:${plugin}>)
-endforeach()
-foreach(plugin IN LISTS NUMBROOK_QT_STYLE_PLUGINS)
-    list(APPEND installed_binaries styles/$<TARGET_FILE_NAME:${plugin}>)
-endforeach()
-install(CODE "
-    foreach(binary IN ITEMS ${installed_binaries})
-        execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded
-                                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${NUMBROOK_APP_DIR}/\${binary}\"
-                        COMMAND_ERROR_IS_FATAL ANY)
-    endforeach()")
+string(CONFIGURE [[
+    file(GLOB_RECURSE binaries "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/@NUMBROOK_APP_DIR@/*.exe"
+                               "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/@NUMBROOK_APP_DIR@/*.dll")
+    foreach(binary IN LISTS binaries)
+        execute_process(COMMAND "@CMAKE_STRIP@" --strip-unneeded "${binary}" COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()]] strip_code @ONLY)
+install(CODE "${strip_code}")
 
 # The Windows Installer package (MSI), for deployment to many computers at
 # once: "cmake --build --preset windows --target msi" writes
@@ -56,7 +41,7 @@ install(CODE "
 # of the compiler beside it, so it has them built in.
 add_library(numbrook_installer_actions MODULE windows/installer-actions.cpp)
 set_target_properties(numbrook_installer_actions PROPERTIES PREFIX "" OUTPUT_NAME installer-actions)
-target_link_libraries(numbrook_installer_actions PRIVATE -lmsi)
+target_link_libraries(numbrook_installer_actions PRIVATE -lmsi numbrook_warnings)
 target_link_options(numbrook_installer_actions PRIVATE -static -s)
 find_program(NUMBROOK_WIXL wixl)
 find_program(NUMBROOK_MSIBUILD msibuild)

@@ -48,9 +48,10 @@ else
     web_note="Browser tests skipped: Qt for WebAssembly is not built, or not with the current options, in $qt_wasm (build it once with: bash scripts/build-qt.sh wasm)"
 fi
 
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMBROOK_WERROR=ON
+# The ordinary build, as scripts/run.sh builds it: the preset "default", in
+# $build (build/ unless NUMBROOK_BUILD_DIR names another folder).
+cmake --preset default -B "$build"
 cmake --build "$build" -j"$jobs"
-cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs"
+ctest --preset default --test-dir "$build" -j"$jobs"
 [ -z "$windows_note" ] || echo "$windows_note"
 [ -z "$web_note" ] || echo "$web_note"

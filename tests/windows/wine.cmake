@@ -3,9 +3,14 @@
 # for each run of the suite (wine-prefix.sh). The program's file is checked for what Windows
 # reads from it, and the installer is built, installed silently, the
 # installed program driven under Xvfb, and uninstalled.
+
+# Beside the suites in the build tree, what the program's files there lack:
+# Qt's test library (among the Qt libraries a suite links) and the offscreen
+# platform plugin, found and put there as the program's are (packaging/).
 include(${PROJECT_SOURCE_DIR}/packaging/windows-runtime.cmake)
-numbrook_copy_beside_program(Qt6::Test)
-numbrook_copy_beside_program(Qt6::QOffscreenIntegrationPlugin platforms)
+numbrook_windows_runtime(test_runtime ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} tst_mainwindow Qt6::QOffscreenIntegrationPlugin)
+add_custom_target(numbrook_test_runtime ALL COMMAND ${test_runtime} VERBATIM)
+add_dependencies(numbrook_test_runtime numbrook_runtime)
 
 set(wine_dir ${CMAKE_CURRENT_BINARY_DIR}/wine)
 add_test(NAME wine_prefix_make COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine-prefix.sh make ${wine_dir})
