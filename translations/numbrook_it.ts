@@ -139,9 +139,54 @@
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <location filename="../src/platform/web/page/pagetexts.js" line="+39"/>
+        <source>Loading...</source>
+        <extracomment>Shown while the web page fetches and starts the program.</extracomment>
+        <translation>Caricamento...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This browser cannot run %1: it has no WebAssembly. Open this page in an up-to-date web browser, or ask the person who looks after this computer.</source>
+        <extracomment>Shown where the web browser cannot run programs compiled for the web (WebAssembly). %1 is the program&apos;s name.</extracomment>
+        <translation>Questo browser non può eseguire %1: non supporta WebAssembly. Apri questa pagina in un browser aggiornato, oppure chiedi alla persona che si occupa di questo computer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This browser cannot run %1: it is too old. Open this page in an up-to-date web browser, or ask the person who looks after this computer.</source>
+        <extracomment>Shown where the web browser is too old for the program&apos;s page. %1 is the program&apos;s name.</extracomment>
+        <translation>Questo browser non può eseguire %1: è troppo vecchio. Apri questa pagina in un browser aggiornato, oppure chiedi alla persona che si occupa di questo computer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 could not be loaded: this computer is offline, and %1 needs the network once to keep itself for later. Connect to the network and reload the page.</source>
+        <extracomment>Shown where the program&apos;s files could not be fetched while the computer is offline. %1 is the program&apos;s name.</extracomment>
+        <translation>Impossibile caricare %1: questo computer non è connesso, e %1 ha bisogno della rete una volta per conservarsi per dopo. Collegati alla rete e ricarica la pagina.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 could not be loaded. Reload the page to try again.</source>
+        <extracomment>Shown where the program&apos;s files could not be fetched. %1 is the program&apos;s name.</extracomment>
+        <translation>Impossibile caricare %1. Ricarica la pagina per riprovare.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 could not go on here: %2. Reload the page to start it again.</source>
+        <extracomment>Shown where the program stopped with an error in the web browser. %1 is the program&apos;s name, %2 the error&apos;s own words (or &quot;an error&quot;).</extracomment>
+        <translation>%1 non può continuare qui: %2. Ricarica la pagina per riavviarlo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an error</source>
+        <extracomment>Stands for the words of an error that has none, in &quot;could not go on here: %2&quot;.</extracomment>
+        <translation>un errore</translation>
+    </message>
+</context>
+<context>
     <name>WebPlatform</name>
     <message>
-        <location filename="../src/platform/web/webplatform.cpp" line="+173"/>
+        <location filename="../src/platform/web/webplatform.cpp" line="+140"/>
         <source>en</source>
         <extracomment>The language of this translation as a web page names it (a BCP 47 tag: &quot;de&quot;, &quot;pt-BR&quot;, &quot;zh-CN&quot;), so that a screen reader reads the page in it.</extracomment>
         <translation>it</translation>
@@ -153,7 +198,7 @@
         <translation>Leggi %1 con un lettore di schermo</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>%1 has ended. Reload the page to start it again.</source>
         <extracomment>Shown in the web browser, in the program&apos;s place, once it has ended (the menu&apos;s Exit, or the terms declined). %1 is the program&apos;s name.</extracomment>
         <translation>%1 è terminato. Ricarica la pagina per riavviarlo.</translation>
@@ -162,7 +207,7 @@
 <context>
     <name>numbrook::MDIForm</name>
     <message>
-        <location filename="../src/shell/mdiform.cpp" line="+28"/>
+        <location filename="../src/shell/mdiform.cpp" line="+29"/>
         <source>Help</source>
         <translation>Aiuto</translation>
     </message>
@@ -293,7 +338,7 @@
 <context>
     <name>numbrook::frmMultiply</name>
     <message>
-        <location filename="../src/drill/frmmultiply.cpp" line="+74"/>
+        <location filename="../src/drill/frmmultiply.cpp" line="+75"/>
         <source>Multiplication</source>
         <translation>Moltiplicazione</translation>
     </message>
@@ -311,27 +356,27 @@
     </message>
     <message>
         <location line="+29"/>
-        <location line="+126"/>
+        <location line="+125"/>
         <source>Multiplicand</source>
         <extracomment>The first factor of the problem, the number of the chosen table. The caption stands left of that number, in the row above the times sign: the school word for a factor, or &quot;1st number&quot;.</extracomment>
         <translation>1º fattore</translation>
     </message>
     <message>
-        <location line="-121"/>
-        <location line="+122"/>
+        <location line="-120"/>
+        <location line="+121"/>
         <source>Multiplier</source>
         <extracomment>The second factor of the problem. The caption stands just before the times sign and that number (&quot;Multiplier X 7&quot;): the school word for a factor, or &quot;2nd number&quot;.</extracomment>
         <translation>2º fattore</translation>
     </message>
     <message>
-        <location line="-116"/>
+        <location line="-115"/>
         <source>Product </source>
         <extracomment>Caption of the box the child types the product into. The help texts name this box.</extracomment>
         <translation>Prodotto</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+108"/>
+        <location line="+107"/>
         <source>Answer</source>
         <extracomment>Caption of the box that shows the correct product after a check (the child types into the Product box, not here): a word such as &quot;Solution&quot; or &quot;Correct answer&quot;.</extracomment>
         <translation>Soluzione</translation>
@@ -344,20 +389,20 @@
     </message>
     <message>
         <location line="+16"/>
-        <location line="+278"/>
+        <location line="+286"/>
         <source>Right</source>
         <extracomment>Score caption before the number of right answers; also the name of a happy face.</extracomment>
         <translation>Giusto</translation>
     </message>
     <message>
-        <location line="-275"/>
-        <location line="+275"/>
+        <location line="-283"/>
+        <location line="+283"/>
         <source>Wrong</source>
         <extracomment>Score caption before the number of wrong answers; also the name of a sad face.</extracomment>
         <translation>Sbagliato</translation>
     </message>
     <message>
-        <location line="-272"/>
+        <location line="-280"/>
         <source>Total</source>
         <extracomment>Score caption before the number of answers checked.</extracomment>
         <translation>Totale</translation>
@@ -441,7 +486,7 @@
         <translation>Un nuovo giro: premi «Altro calcolo» per il primo calcolo.</translation>
     </message>
     <message>
-        <location filename="../src/drill/frmmultiply.cpp" line="+167"/>
+        <location filename="../src/drill/frmmultiply.cpp" line="+175"/>
         <source>Test mode: the score is shown.</source>
         <extracomment>Spoken when &quot;Test Me&quot; is pressed: the score is now on show.</extracomment>
         <translation>Interrogazione: il punteggio è visibile.</translation>

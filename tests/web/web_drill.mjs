@@ -234,12 +234,18 @@ async function withoutWebGL() {
   await close();
 }
 
-async function plainMessageWhere(lacking, words) {
-  const {page, close} = await openBrowser('en-US', lacking);
+// The page's own words come in the browser's language, and the page says
+// which it is, before the program has loaded.
+async function plainMessageWhere(lacking, words, language = 'en-US', rightToLeft = false) {
+  const {page, close} = await openBrowser(language, lacking);
   await page.goto(url);
   const text = await page.waitForFunction((words) => document.body.innerText.includes(words) && document.body.innerText,
                                           {timeout: 20000}, words).then((h) => h.jsonValue(), () => '');
-  check(`a browser without ${lacking} shows a plain message`, text.includes(words), text.slice(0, 200));
+  const {lang, dir} = await page.evaluate(() => ({lang: document.documentElement.lang, dir: document.documentElement.dir}));
+  check(`a browser without ${lacking} shows a plain message under ${language}, in its language`,
+        text.includes(words) && lang === (language.startsWith('en') ? 'en' : language) &&
+          dir === (rightToLeft ? 'rtl' : 'ltr'),
+        `${text.slice(0, 200)} lang="${lang}" dir="${dir}"`);
   await close();
 }
 
@@ -341,6 +347,8 @@ try {
   await lighthouseScores(url, check);
   await plainMessageWhere('webassembly', 'it has no WebAssembly');
   await plainMessageWhere('bigint', 'it is too old');
+  await plainMessageWhere('webassembly', 'Er kennt kein WebAssembly', 'de');
+  await plainMessageWhere('bigint', 'إنه قديم جدًا', 'ar', true);
   await inLanguage('de', false);
   await inLanguage('ar', true);
 } catch (error) {

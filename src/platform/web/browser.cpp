@@ -247,6 +247,7 @@ EM_JS(void, js_show_on_screen, (int x, int y, int width, int height, int typing)
 
 EM_JS(void, js_keep_qt_windows_still, (), {
     Module['numbrookQtPage'].keepWindowsStill();
+    Module['numbrookQtPage'].keepHiddenOutOfReach();
 });
 // clang-format on
 

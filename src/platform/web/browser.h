@@ -34,7 +34,7 @@ void giveScreenRoom(int width, int height);
 // part in sight changes (an on-screen keyboard coming up).
 void showOnScreen(int x, int y, int width, int height, bool typing);
 // Lets the browser pan and zoom over Qt's windows, and keeps it from
-// scrolling inside them.
+// scrolling inside them; what Qt hides is out of the focus's reach.
 void keepQtWindowsStill();
 
 // The language of the page's text, as a web page names it ("de", "pt-BR"),

@@ -70,6 +70,35 @@ Module['numbrookQtPage'] = {
     }
   },
 
+  // Qt marks the element of a control it hides aria-hidden, yet leaves it
+  // where the keyboard and a screen reader's focus can reach it (a menu
+  // item of the main window while a child window's menu is on show): such
+  // an element is made inert while it is hidden.
+  keepHiddenOutOfReach: function() {
+    var root = this.root();
+    if (!root || root.numbrookInert)
+      return;
+    root.numbrookInert = true;
+    var follow = function(element) {
+      if (element.getAttribute('aria-hidden') === 'true')
+        element.setAttribute('inert', '');
+      else
+        element.removeAttribute('inert');
+    };
+    Array.prototype.forEach.call(root.querySelectorAll('[aria-hidden]'), follow);
+    new MutationObserver(function(changes) {
+      changes.forEach(function(change) {
+        if (change.type === 'attributes')
+          follow(change.target);
+        else
+          Array.prototype.forEach.call(change.addedNodes, function(node) {
+            if (node.nodeType === 1 && node.hasAttribute('aria-hidden'))
+              follow(node);
+          });
+      });
+    }).observe(root, {subtree: true, childList: true, attributes: true, attributeFilter: ['aria-hidden']});
+  },
+
   textInput: function() {
     var property = this.inputContextProperty;
     return Array.prototype.find.call(document.getElementsByTagName('input'), function(element) {

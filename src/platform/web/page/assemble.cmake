@@ -1,15 +1,23 @@
 # Lays out the page in its folder after each build of the program:
-#   cmake -DAPPNAME=numbrook -DPROGRAM_NAME=Numbrook -DLINK_DIR=... -DWEB_DIR=... -DICONS=... -P assemble.cmake
+#   cmake -DAPPNAME=numbrook -DPROGRAM_NAME=Numbrook -DLINK_DIR=... -DWEB_DIR=... -DICONS=...
+#         -DPAGE_TRANSLATIONS=... -P assemble.cmake
 # LINK_DIR holds what the link wrote (APPNAME.js, APPNAME.wasm, Qt's loader,
 # and Qt's sample page, which stays there); WEB_DIR receives the program's own
 # page, its manifest, its icons and the service worker that keeps them for
 # use without the network, named for this build by the files' contents.
-# PROGRAM_NAME is the program's name that the page and its manifest show.
+# PROGRAM_NAME is the program's name that the page and its manifest show;
+# PAGE_TRANSLATIONS a file of the page's words in each language, as
+# pagetranslations.py writes it.
 set(page_dir ${CMAKE_CURRENT_LIST_DIR})
 file(MAKE_DIRECTORY ${WEB_DIR})
 foreach(file ${APPNAME}.js ${APPNAME}.wasm qtloader.js)
     file(COPY_FILE ${LINK_DIR}/${file} ${WEB_DIR}/${file} ONLY_IF_DIFFERENT)
 endforeach()
+# The page's own words in every language (pagetexts.js), with the words of
+# each translation that PAGE_TRANSLATIONS names.
+file(READ ${PAGE_TRANSLATIONS} PAGE_TRANSLATIONS)
+file(READ ${page_dir}/pagetexts.js page_texts)
+string(CONFIGURE "${page_texts}" PAGE_TEXTS_SCRIPT @ONLY)
 configure_file(${page_dir}/numbrook.html.in ${WEB_DIR}/${APPNAME}.html @ONLY)
 configure_file(${page_dir}/numbrook.webmanifest.in ${WEB_DIR}/${APPNAME}.webmanifest @ONLY)
 file(COPY_FILE ${ICONS}/128/numbrook.png ${WEB_DIR}/${APPNAME}.png ONLY_IF_DIFFERENT)
