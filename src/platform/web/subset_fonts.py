@@ -130,7 +130,7 @@ def main():
             # Korean, Traditional Chinese), which Simplified Chinese never
             # asks for.
             options.layout_features.remove("locl")
-            # Outlines without shared subroutines: a little larger, but
+            # Outlines without shared subroutines: here no larger, and
             # they compress better on the way to the browser.
             options.desubroutinize = True
         options.name_IDs = ["*"]
