@@ -138,6 +138,8 @@ def main():
         options.notdef_outline = True
         options.drop_tables += ["FFTM"]  # a font tool's own timestamps
         font = load(find(file), family)
+        # The font's own date stays: the same fonts give the same files.
+        font.recalcTimestamp = False
         subsetter = subset.Subsetter(options)
         subsetter.populate(text=text)
         subsetter.subset(font)
