@@ -37,7 +37,18 @@ async function listening(port, child, log) {
   throw new Error(`the server did not start: ${fs.existsSync(log) ? fs.readFileSync(log, 'utf8') : child.exitCode}`);
 }
 
+// A server stops with the test, also when a check throws before it closes it.
+const running = new Map();
+process.on('exit', () => {
+  for (const [child, folder] of running) {
+    child.kill('SIGTERM');
+    fs.rmSync(folder, {recursive: true, force: true});
+  }
+});
+
 function stopper(child, folder) {
+  running.set(child, folder);
+  child.once('exit', () => running.delete(child));
   return () => new Promise((resolve) => {
     const done = () => { fs.rmSync(folder, {recursive: true, force: true}); resolve(); };
     if (child.exitCode !== null)
