@@ -88,7 +88,8 @@ if [ ! -f "$work/build/build.ninja" ] || ! grep -qxF "$(qt_stamp)" "$work/option
     configure_qt
 fi
 qt_before_configure "$work"
-nice cmake --build "$work/build" --parallel "$(nproc)"
+# CMAKE_BUILD_PARALLEL_LEVEL, where set, caps the jobs on a shared machine.
+nice cmake --build "$work/build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 cmake --install "$work/build"
 cp "$toolchain" "$qt_prefix/$qt_toolchain_name"
 qt_after_install "$qt_prefix"

@@ -11,4 +11,4 @@ if ! qt_wasm=$(bash "$top/scripts/qt-cache-path.sh" wasm --ready); then
     exit 1
 fi
 cd "$top"
-bash scripts/web-root.sh run bash -c 'cmake --preset wasm && cmake --build --preset wasm -j"$(nproc)"'
+bash scripts/web-root.sh run bash -c 'cmake --preset wasm && cmake --build --preset wasm -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"'

@@ -80,6 +80,35 @@ qt_wasm() {
 
     # Gui and Widgets, static and single-threaded. The wasm platform plugin
     # draws widgets into 2D canvases; OpenGL is left as Qt builds it.
+    # The page carries every byte of Qt that the link keeps, and the link keeps
+    # what Qt reaches through tables rather than calls: the accessibility
+    # factory names every widget class, QApplication and QWidget reach style
+    # sheets and graphics views, a text box's copy and paste reaches Markdown,
+    # ODF and the MIME database. What the program never shows is left out:
+    # it uses main windows with an MDI area and menus, labels, push and option
+    # buttons, group boxes, line edits, a plain text box, scroll areas and
+    # message boxes, with no style sheet, no rich text of its own, no item
+    # view, no other dialog, no date, no gesture or tablet, and reads only
+    # BMP and PNG pictures. Rich text stays (a label shows it if a text looks
+    # like HTML, and a text box copies as HTML), as do sliders (scroll bars
+    # are built on them) and the XPM pictures the styles draw title bar
+    # buttons with. Qt's plugin brings no fonts of its own
+    # (wasm-no-bundled-fonts.patch): the program's fonts draw every text.
+    qt_wasm_not_used=(
+        cssparser style-stylesheet
+        textmarkdownreader textmarkdownwriter textodfwriter syntaxhighlighter textbrowser
+        mimetype xmlstream pdf movie gestures scroller tabletevent effects
+        hijricalendar islamiccivilcalendar jalalicalendar commandlineparser sessionmanager
+        calendarwidget datetimeedit spinbox dial lcdnumber progressbar keysequenceedit
+        commandlinkbutton combobox fontcombobox completer fscompleter
+        listview listwidget treeview treewidget tableview tablewidget columnview
+        datawidgetmapper filesystemmodel
+        colordialog fontdialog filedialog inputdialog errormessage progressdialog wizard
+        dockwidget toolbar toolbox tabbar tabwidget stackedwidget splitter statusbar
+        splashscreen formlayout graphicsview graphicseffect systemtrayicon
+        undocommand undostack undogroup undoview
+        imageformat_ppm imageformat_xbm
+    )
     qt_options=(
         "${qt_for_size[@]}"
         -DBUILD_SHARED_LIBS=OFF -DFEATURE_rpath=OFF -DFEATURE_thread=OFF
@@ -88,7 +117,9 @@ qt_wasm() {
         -DFEATURE_testlib=OFF
         "${qt_no_picture_plugins[@]}"
     )
-    qt_patches=(wasm-accessibility-elements.patch wasm-accessibility-checkers.patch)
+    local feature
+    for feature in "${qt_wasm_not_used[@]}"; do qt_options+=("-DFEATURE_${feature//-/_}=OFF"); done
+    qt_patches=(wasm-accessibility-elements.patch wasm-accessibility-checkers.patch wasm-no-bundled-fonts.patch)
 
     # shellcheck disable=SC2317 # called by scripts/build-qt.sh
     qt_before_configure() { qt_emsdk_shim "$1"; export EMSDK="$1/emsdk"; }

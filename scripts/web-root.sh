@@ -15,7 +15,8 @@ suite=trixie
 root="${NUMBROOK_WEB_ROOT:-$cache/debian13-root}"
 packages=(emscripten nodejs cmake ninja-build python3 python3-fonttools dpkg-dev xz-utils
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-    qt6-translations-l10n fonts-liberation2 fonts-noto-ui-core fonts-noto-cjk)
+    qt6-translations-l10n fonts-liberation2 fonts-noto-ui-core fonts-noto-cjk fonts-dejavu-core
+    python3-brotli)
 
 # Runs a command inside the root, in a mount namespace of its own: the
 # binds vanish with the command.

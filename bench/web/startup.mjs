@@ -5,7 +5,9 @@
 // - from a key (Enter in the product's box) to the frame with the face;
 // - the same start with the network cut, once the first visit has kept the
 //   page for use without it;
-// - the sizes of the .wasm and .js files, raw and gzip-compressed.
+// - the sizes of what a first visit fetches of Numbrook's page and of the
+//   bare window (the module, its script, Qt's loader and the page), raw,
+//   with gzip -9 and with brotli at its best, each file and together.
 // A frame is the first draw into a window's canvas after the event (Qt 6.8
 // puts each window's picture into a 2D canvas), to the next animation frame.
 import fs from 'node:fs';
@@ -47,14 +49,26 @@ async function firstFrame(page, url) {
   return page.evaluate(() => window.numbrookDraws[0].shown);
 }
 
+// Each file's size raw, with gzip -9 and with brotli's best quality and a
+// window that holds the whole module, as the build's copies are made.
+function sizesOf(folder, files) {
+  const sizes = {};
+  for (const file of files) {
+    const bytes = fs.readFileSync(path.join(folder, file));
+    const brotli = zlib.brotliCompressSync(bytes, {params: {[zlib.constants.BROTLI_PARAM_QUALITY]: 11,
+                                                            [zlib.constants.BROTLI_PARAM_LGWIN]: 24}});
+    sizes[file] = {raw: bytes.length, gzip: zlib.gzipSync(bytes, {level: 9}).length, brotli: brotli.length};
+  }
+  return sizes;
+}
+
 async function main() {
   const web = path.resolve(buildDir, 'web');
   const bare = path.resolve(buildDir, 'bench-web');
-  const sizes = {};
-  for (const file of ['numbrook.wasm', 'numbrook.js']) {
-    const bytes = fs.readFileSync(path.join(web, file));
-    sizes[file] = {raw: bytes.length, gzip: zlib.gzipSync(bytes, {level: 9}).length};
-  }
+  const pages = {
+    Numbrook: sizesOf(web, ['numbrook.wasm', 'numbrook.js', 'qtloader.js', 'numbrook.html']),
+    'bare Qt window': sizesOf(bare, ['bare_window.wasm', 'bare_window.js', 'qtloader.js', 'bare_window.html']),
+  };
   const server = await serveFolder(path.resolve(buildDir));
   const base = `http://127.0.0.1:${server.address().port}`;
   const {page, close} = await openBrowser('en-US');
@@ -100,10 +114,14 @@ async function main() {
   await close();
   server.close();
 
-  const mb = (n) => (n / 1e6).toFixed(2);
-  for (const [file, size] of Object.entries(sizes))
-    console.log(`${file}: ${mb(size.raw)} MB, ${mb(size.gzip)} MB with gzip -9`);
-  console.log(`together with gzip -9: ${mb(Object.values(sizes).reduce((s, v) => s + v.gzip, 0))} MB`);
+  const mb = (n) => (n < 1e5 ? `${(n / 1e3).toFixed(1)} kB` : `${(n / 1e6).toFixed(2)} MB (${(n / 2 ** 20).toFixed(2)} MiB)`);
+  const line = (size) => `${mb(size.raw)}, ${mb(size.gzip)} with gzip -9, ${mb(size.brotli)} with brotli`;
+  for (const [name, sizes] of Object.entries(pages)) {
+    for (const [file, size] of Object.entries(sizes))
+      console.log(`${name}: ${file}: ${line(size)}`);
+    const total = (kind) => Object.values(sizes).reduce((sum, size) => sum + size[kind], 0);
+    console.log(`${name}: the four together: ${line({raw: total('raw'), gzip: total('gzip'), brotli: total('brotli')})}`);
+  }
   console.log(`navigation to the painted main window (median of ${runs}): Numbrook ${median(numbrook).toFixed(0)} ms, ` +
               `bare Qt window ${median(floor).toFixed(0)} ms, ratio ${(median(numbrook) / median(floor)).toFixed(3)}`);
   console.log(`navigation to the painted main window with the network cut (median of ${runs}): ${median(offline).toFixed(0)} ms`);

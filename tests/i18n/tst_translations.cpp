@@ -20,24 +20,35 @@
 #include "platform/identity.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextLayout>
+#include <QTimer>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 using namespace numbrook;
 
@@ -132,6 +143,52 @@ void languageRows()
         QTest::newRow(qPrintable(language)) << language;
 }
 
+// The texts of Qt's own that the program's windows can show, as Qt says them
+// in the languages installed: the context menus of a line edit (with the
+// menu of control characters a right-to-left language adds), of a text box
+// and of a scroll bar, a child window's system menu, a message box's button,
+// and the names of keys.
+QStringList qtTextsShown()
+{
+    QStringList texts;
+    const auto addMenu = [&texts](const QMenu* menu) {
+        for (const QAction* action : menu->actions()) {
+            texts << action->text();
+            if (action->menu())
+                for (const QAction* item : action->menu()->actions())
+                    texts << item->text();
+        }
+    };
+    QLineEdit line;
+    std::unique_ptr<QMenu> lineMenu(line.createStandardContextMenu());
+    addMenu(lineMenu.get());
+    QPlainTextEdit box;
+    std::unique_ptr<QMenu> boxMenu(box.createStandardContextMenu());
+    addMenu(boxMenu.get());
+    // A scroll bar builds its menu as it opens it, and waits in it.
+    for (const Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
+        QScrollBar bar(orientation);
+        bar.resize(200, 200);
+        bar.show();
+        QTimer::singleShot(0, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                addMenu(menu);
+                menu->close();
+            }
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), bar.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&bar, &event);
+    }
+    QMdiArea area;
+    addMenu(area.addSubWindow(new QWidget)->systemMenu());
+    const QMessageBox message(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok);
+    texts << message.button(QMessageBox::Ok)->text();
+    for (const auto key :
+         {QKeySequence::Undo, QKeySequence::Paste, QKeySequence::Delete, QKeySequence::SelectAll})
+        texts << QKeySequence(key).toString(QKeySequence::NativeText);
+    return texts;
+}
+
 QStringList placeholders(const QString& text)
 {
     QStringList found;
@@ -222,6 +279,8 @@ private slots:
     void everyMessageIsTranslated();
     void shippedTranslationsAreComplete_data();
     void shippedTranslationsAreComplete();
+    void qtTextsAreTranslatedAsQtTranslatesThem_data();
+    void qtTextsAreTranslatedAsQtTranslatesThem();
     void languageScopeTakesAwayOnlyItsOwn();
     void desktopLanguageChoosesTheTranslation_data();
     void desktopLanguageChoosesTheTranslation();
@@ -373,6 +432,26 @@ void TestTranslations::shippedTranslationsAreComplete()
     }
     const QString direction = translator.translate("QGuiApplication", "QT_LAYOUT_DIRECTION");
     QCOMPARE(direction, language == QStringLiteral("ar") ? QStringLiteral("RTL") : QStringLiteral("LTR"));
+}
+
+void TestTranslations::qtTextsAreTranslatedAsQtTranslatesThem_data()
+{
+    languageRows();
+}
+
+// The program builds in Qt's catalogs cut down to the texts of Qt's that it
+// shows: each of them reads as Qt's whole catalog has it.
+void TestTranslations::qtTextsAreTranslatedAsQtTranslatesThem()
+{
+    QFETCH(QString, language);
+    const LanguageScope scope(language);
+    const QStringList shown = qtTextsShown();
+    QTranslator whole;
+    QVERIFY(whole.load(QStringLiteral("qtbase_") + language, QStringLiteral(NUMBROOK_QT_TRANSLATIONS)));
+    QCoreApplication::installTranslator(&whole);
+    const QStringList expected = qtTextsShown();
+    QCoreApplication::removeTranslator(&whole);
+    QCOMPARE(shown, expected);
 }
 
 // A language scope ends by taking away the translations it installed, and

@@ -9,6 +9,8 @@ top=$(cd "$here/../.." && pwd)
 build=$(cd "${1:-$top/build-wasm}" && pwd)
 shots="${2:-$build/web-tests}"
 bash "$top/scripts/deps.sh" chromium
+# The web servers a school runs, which send the page's precompressed copies.
+bash "$top/scripts/deps.sh" nginx-light libnginx-mod-http-brotli-static apache2
 # Node.js's own npm where it has one (as from NodeSource); Debian's otherwise.
 command -v npm >/dev/null || bash "$top/scripts/deps.sh" nodejs npm
 (cd "$here" && npm ci --no-audit --no-fund --loglevel=error)

@@ -7,6 +7,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import crypto from 'node:crypto';
+import zlib from 'node:zlib';
 import {openBrowser, ready, serveFolder, settled} from './browser.mjs';
 import {commit, controlCentre, devices, emulate, enterKey, spoken, tap, turnOnMirror} from './devices.mjs';
 
@@ -212,32 +213,64 @@ export async function screenReaderRound(url, check, language, words) {
   await close();
 }
 
-// Serves a copy of the page's folder, which the test can publish anew.
-async function servedCopy(webDir) {
+// The page's folder served by a plain server that knows nothing of the
+// precompressed copies beside the files: each file as it is.
+export async function servePlainly(root) {
+  const server = await serveFolder(root);
+  return {base: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r))};
+}
+
+// Serves a copy of the page's folder, which the test can publish anew, with
+// serve (servePlainly, or a web server of servers.mjs).
+async function servedCopy(webDir, serve) {
   const root = fs.mkdtempSync(path.join(os.tmpdir(), 'numbrook-site-'));
   fs.cpSync(webDir, root, {recursive: true});
-  return {root, server: await serveFolder(root)};
+  return {root, server: await serve(root)};
+}
+
+// A file of the published page written anew, with its precompressed copies
+// where the page has them, as the build writes them.
+function publishFile(file, content) {
+  fs.writeFileSync(file, content);
+  if (fs.existsSync(`${file}.br`))
+    fs.writeFileSync(`${file}.br`, zlib.brotliCompressSync(content));
+  if (fs.existsSync(`${file}.gz`))
+    fs.writeFileSync(`${file}.gz`, zlib.gzipSync(content));
 }
 
 // A new build published: the page changed, and the worker that names it.
 function publishAgain(root) {
   const page = path.join(root, 'numbrook.html');
-  fs.appendFileSync(page, '<!-- published again -->\n');
-  const digest = crypto.createHash('sha256').update(fs.readFileSync(page)).digest('hex');
+  const republished = Buffer.concat([fs.readFileSync(page), Buffer.from('<!-- published again -->\n')]);
+  publishFile(page, republished);
+  const digest = crypto.createHash('sha256').update(republished).digest('hex');
   const worker = path.join(root, 'service-worker.js');
-  fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8')
+  publishFile(worker, Buffer.from(fs.readFileSync(worker, 'utf8')
     .replace(/'numbrook\.html': '[0-9a-f]+'/, `'numbrook.html': '${digest}'`)
-    .replace(/const cacheName = 'numbrook-[0-9a-f]+'/, "const cacheName = 'numbrook-republished'"));
+    .replace(/const cacheName = 'numbrook-[0-9a-f]+'/, "const cacheName = 'numbrook-republished'")));
 }
 
-export async function offline(webDir, check, playRound) {
-  const {root, server} = await servedCopy(webDir);
-  const url = `http://127.0.0.1:${server.address().port}/numbrook.html`;
+// The page kept for use without the network and worked offline, then a new
+// build published and taken, then a kept file damaged and fetched again;
+// served by serve, named by where in each check.
+// encoding: how the browser is to receive the module ('br' from a server
+// that sends the precompressed copies; none from a plain one).
+export async function offline(webDir, check, playRound, {serve = servePlainly, where = '', encoding} = {}) {
+  check = ((plain) => (name, ...rest) => plain(where ? `${where}: ${name}` : name, ...rest))(check);
+  const {root, server} = await servedCopy(webDir, serve);
+  const url = `${server.base}numbrook.html`;
   const {page, close} = await openBrowser('en-US');
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
+  const received = [];
+  page.on('response', (response) => {
+    if (response.url().endsWith('/numbrook.wasm') && !response.fromServiceWorker())
+      received.push(response.headers()['content-encoding']);
+  });
   await page.goto(url);
   await ready(page);
+  check(`the module travels ${encoding ? `as ${encoding}` : 'as it is'}`,
+        received.length > 0 && received.every((e) => e === encoding), received.join(', '));
   const kept = await page.waitForFunction(async () => {
     const names = await caches.keys();
     return navigator.serviceWorker.controller && names.length === 1 && (await (await caches.open(names[0])).keys()).length >= 8;
@@ -251,7 +284,7 @@ export async function offline(webDir, check, playRound) {
   await page.setOfflineMode(true);
   await page.reload();
   await ready(page);
-  await playRound(page, 'offline');
+  await playRound(page, where ? `offline, ${where}` : 'offline');
   await page.setOfflineMode(false);
 
   publishAgain(root);
@@ -274,6 +307,6 @@ export async function offline(webDir, check, playRound) {
   check('a damaged kept file is fetched again, and the page starts', recovered);
   check('no script error while offline or updating', errors.length === 0, errors.join('; '));
   await close();
-  server.close();
+  await server.close();
   fs.rmSync(root, {recursive: true, force: true});
 }

@@ -4,11 +4,13 @@
 // is refused; declined, the run ends), a test round by digits and Enter with its faces read from the
 // screen and its beeps counted, the link opening in a new tab, the end of
 // the run, a failure's message box and the end after it, the
-// right-to-left layout under Arabic, a round with WebGL turned off, what
-// accessibility checkers find (checkers.mjs), every control within reach
-// on phones and under browser zoom (reach.mjs), high contrast
-// (contrast.mjs), and a plain message where the browser lacks WebAssembly
-// or is too old. Prints a line per check.
+// right-to-left layout under Arabic, the page in German and Chinese, a round
+// with WebGL turned off, what accessibility checkers find (checkers.mjs),
+// every control within reach on phones and under browser zoom (reach.mjs),
+// high contrast (contrast.mjs), a plain message in the browser's language
+// where it lacks WebAssembly or is too old, and the page served by nginx and
+// Apache with its precompressed copies, online and offline. Prints a line
+// per check.
 import fs from 'node:fs';
 import path from 'node:path';
 import {clickMenu, menuBand, openBrowser, ready, settled} from './browser.mjs';
@@ -18,6 +20,7 @@ import {withinReach} from './reach.mjs';
 import {highContrast} from './contrast.mjs';
 import {offline, roundAnswers, screenReaderRound, touchRounds} from './school.mjs';
 import {checkersPass, lighthouseScores} from './checkers.mjs';
+import {checkEncodings, readmeGivesTheLines, serveWithApache, serveWithNginx} from './servers.mjs';
 
 const [url, dataDir, shots, webDir] = process.argv.slice(2);
 fs.mkdirSync(shots, {recursive: true});
@@ -250,7 +253,7 @@ async function plainMessageWhere(lacking, words, language = 'en-US', rightToLeft
 }
 
 // The main menu's first two items in each language tried here.
-const menuWords = {de: ['Hilfe', 'Start'], ar: ['مساعدة', 'ابدأ']};
+const menuWords = {de: ['Hilfe', 'Start'], ar: ['مساعدة', 'ابدأ'], 'zh-CN': ['帮助', '开始']};
 
 async function inLanguage(language, rightToLeft) {
   const {page, close} = await openBrowser(language);
@@ -335,6 +338,13 @@ try {
   await screenReaderRound(url, check, 'en', screenReaderWords.en);
   await screenReaderRound(url, check, 'ar', screenReaderWords.ar);
   await offline(webDir, check, roundFromTheStart);
+  readmeGivesTheLines(check);
+  for (const [name, serve] of [['nginx', serveWithNginx], ['Apache', serveWithApache]]) {
+    const probe = await serve(webDir);
+    await checkEncodings(probe.base, webDir, (what, ...rest) => check(`${name}: ${what}`, ...rest));
+    await probe.close();
+    await offline(webDir, check, roundFromTheStart, {serve, where: `served by ${name}`, encoding: 'br'});
+  }
   await termsKeptOverReload();
   await decliningEndsTheRun();
   await storageRefused();
@@ -351,6 +361,7 @@ try {
   await plainMessageWhere('bigint', 'إنه قديم جدًا', 'ar', true);
   await inLanguage('de', false);
   await inLanguage('ar', true);
+  await inLanguage('zh-CN', false);
 } catch (error) {
   console.log(`FAIL ${error.stack || error}`);
   failures++;

@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """Cuts the fonts a browser page needs down to the characters it can show.
 
-    subset_fonts.py OUT_DIR QT_TS_DIR --font=NAME=FILE[#FAMILY]... TS_FILE...
+    subset_fonts.py OUT_DIR QT_TS_DIR --font=NAME=FILE[#FAMILY]... --qt-context=NAME... TS_FILE...
 
 A page can use no font of the system's, so the program carries its own: the
 Liberation fonts, which share the design fonts' metrics, and the Noto fonts
 for Arabic and Chinese. Whole, the Chinese ones alone are tens of megabytes;
 cut down to the program's texts in every language (the TS files), Qt's own
-texts that the program shows (the standard buttons and edit menus, from
-QT_TS_DIR), printable ASCII, Latin-1 and the digits of the scripts a child
+texts that the program shows (those of the --qt-context classes, from
+QT_TS_DIR: the standard buttons, edit menus, key names), printable ASCII, Latin-1 and the digits of the scripts a child
 may type, they are a few hundred kilobytes.
 
 Each --font names a cut-down file NAME, made in OUT_DIR from the system's
@@ -17,6 +17,7 @@ collection; the list is the build's (src/platform/web/CMakeLists.txt).
 """
 import argparse
 import pathlib
+import unicodedata
 import xml.etree.ElementTree as ElementTree
 
 from fontTools import subset
@@ -24,10 +25,14 @@ from fontTools.ttLib import TTCollection, TTFont
 
 FONT_ROOT = pathlib.Path("/usr/share/fonts")
 
-# Qt's own texts that the program's windows show.
-QT_CONTEXTS = {"QPlatformTheme", "QMessageBox", "QDialogButtonBox", "QLineEdit", "QWidgetTextControl"}
-
 DIGIT_ZEROS = [0x30, 0x660, 0x6F0, 0x966, 0x9E6, 0xE50, 0xFF10]
+
+# The shaping features that text laid out in a line uses, Arabic's joining
+# forms among them (HarfBuzz's defaults, as fontTools lists them), less the
+# vertical ones: Qt lays out no vertical text. Stylistic sets, swashes and
+# the "access all alternates" feature would each keep glyphs that nothing
+# draws.
+VERTICAL_FEATURES = {"vert", "vrt2", "vkrn", "vpal", "valt", "vhal", "vchw", "vjmo"}
 
 
 def texts_of(ts_file, contexts=None):
@@ -41,15 +46,20 @@ def texts_of(ts_file, contexts=None):
                     yield element.text or ""
 
 
-def characters(qt_ts_dir, ts_files):
+def typed_digits():
+    """The digits a child may type, in each script's own form."""
+    return {chr(zero + d) for zero in DIGIT_ZEROS for d in range(10)}
+
+
+def shown_characters(qt_ts_dir, qt_contexts, ts_files):
+    """Every character the program and Qt can show, in every language."""
     chars = {chr(c) for c in range(0x20, 0x7F)} | {chr(c) for c in range(0xA0, 0x100)}
-    chars |= {chr(zero + d) for zero in DIGIT_ZEROS for d in range(10)}
     chars |= set("\u2068\u2069\u200f\u200e\u00d7\u2026")  # isolates, marks, times, ellipsis
     for ts_file in ts_files:
         for text in texts_of(ts_file):
             chars |= set(text)
     for ts_file in sorted(pathlib.Path(qt_ts_dir).glob("*.ts")):
-        for text in texts_of(ts_file, QT_CONTEXTS):
+        for text in texts_of(ts_file, qt_contexts):
             chars |= set(text)
     return "".join(sorted(chars))
 
@@ -75,6 +85,20 @@ def load(path, family):
     raise SystemExit(f"{path} holds no {family}")
 
 
+def drawn(text):
+    """The characters of text that a font must have a glyph for: not the
+    marks and isolates that steer the layout, nor line breaks."""
+    return {c for c in text if unicodedata.category(c) not in ("Cc", "Cf", "Zl", "Zp")}
+
+
+def missing_glyphs(text, fonts):
+    """The characters of text that none of fonts has."""
+    covered = set()
+    for font in fonts:
+        covered |= {chr(code) for code in font.getBestCmap()}
+    return sorted(drawn(text) - covered)
+
+
 def font_entry(argument):
     """NAME=FILE[#FAMILY] as (FILE, FAMILY or None, NAME)."""
     name, equals, source = argument.partition("=")
@@ -89,23 +113,44 @@ def main():
     parser.add_argument("out_dir", type=pathlib.Path)
     parser.add_argument("qt_ts_dir")
     parser.add_argument("--font", dest="fonts", type=font_entry, action="append", required=True)
+    parser.add_argument("--qt-context", dest="qt_contexts", action="append", required=True)
     parser.add_argument("ts_files", nargs="*")
     args = parser.parse_intermixed_args()
     out_dir = args.out_dir
-    text = characters(args.qt_ts_dir, args.ts_files)
+    shown = shown_characters(args.qt_ts_dir, set(args.qt_contexts), args.ts_files)
+    text = "".join(sorted(set(shown) | typed_digits()))
     out_dir.mkdir(parents=True, exist_ok=True)
-    options = subset.Options()
-    options.layout_features = ["*"]  # Arabic joins through its shaping features
-    options.name_IDs = ["*"]
-    options.hinting = False
-    options.notdef_outline = True
-    options.drop_tables += ["FFTM"]  # a font tool's own timestamps
+    made = []
     for file, family, name in args.fonts:
+        options = subset.Options()
+        options.layout_features = [f for f in options.layout_features if f not in VERTICAL_FEATURES]
+        if family is not None:
+            # A family of a collection (the Chinese fonts) keeps in "locl"
+            # the forms of the collection's other languages (Japanese,
+            # Korean, Traditional Chinese), which Simplified Chinese never
+            # asks for.
+            options.layout_features.remove("locl")
+            # Outlines without shared subroutines: here no larger, and
+            # they compress better on the way to the browser.
+            options.desubroutinize = True
+        options.name_IDs = ["*"]
+        options.hinting = False
+        options.notdef_outline = True
+        options.drop_tables += ["FFTM"]  # a font tool's own timestamps
         font = load(find(file), family)
+        # The font's own date stays: the same fonts give the same files.
+        font.recalcTimestamp = False
         subsetter = subset.Subsetter(options)
         subsetter.populate(text=text)
         subsetter.subset(font)
         font.save(out_dir / name)
+        made.append(font)
+    # A text with a character that no font has would be drawn with a box.
+    # (A script's digits that none has are left to the browser's box, as the
+    # typed text they are.)
+    missing = missing_glyphs(shown, made)
+    if missing:
+        raise SystemExit("No font has a glyph for " + ", ".join(f"U+{ord(c):04X}" for c in missing))
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFont>
 #include <QFontDatabase>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -36,6 +37,14 @@ void addFonts()
     QDirIterator fonts(QStringLiteral(":/fonts"));
     while (fonts.hasNext())
         QFontDatabase::addApplicationFont(fonts.next());
+    // Qt's own texts (the menus, a message box and its buttons) are drawn in
+    // the application's font. Qt's page would bring a font for them; this
+    // page brings none but the program's, whose sans serif faces stand in,
+    // one for each script.
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans Arabic UI"),
+                      QStringLiteral("Noto Sans CJK SC")});
+    QApplication::setFont(font);
 }
 
 // Files that come with the program are read, never written: accepting the
