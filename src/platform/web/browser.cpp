@@ -157,10 +157,12 @@ EM_JS(void, js_give_screen_room, (int width, int height), {
             return;
         }
         // A browser takes a new initial scale only when the page loads: a
-        // largest scale for a moment brings the page to it.
+        // largest scale for a moment brings the page to it. The width alone
+        // then keeps it there, free to zoom (Chromium refuses a pinch to a
+        // page that names its initial scale anew).
         var scale = Math.floor(window.screen.width / width * 1000) / 1000;
-        var fits = 'width=' + width + ', initial-scale=' + scale;
-        meta.setAttribute('content', fits + ', maximum-scale=' + scale + keyboard);
+        var fits = 'width=' + width;
+        meta.setAttribute('content', fits + ', initial-scale=' + scale + ', maximum-scale=' + scale + keyboard);
         requestAnimationFrame(function() {
             requestAnimationFrame(function() { meta.setAttribute('content', fits + keyboard); });
         });
@@ -192,7 +194,16 @@ EM_JS(void, js_show_on_screen, (int x, int y, int width, int height, int typing)
         mark.style.cssText = 'position: absolute; pointer-events: none; visibility: hidden;';
         screen.appendChild(mark);
         var shown = null;
+        // Nothing moves under a child's fingers: a pinch or a pan is theirs,
+        // and a tap lands on what is in sight already.
+        var fingers = 0;
+        var count = function(event) { fingers = event.touches.length; };
+        ['touchstart', 'touchend', 'touchcancel'].forEach(function(type) {
+            window.addEventListener(type, count, {capture: true, passive: true});
+        });
         var place = function() {
+            if (fingers > 0)
+                return;
             // What is larger than the part in sight shows from its start:
             // its top, and its left edge (its right one, right to left).
             var view = window.visualViewport || {width: window.innerWidth, height: window.innerHeight};
