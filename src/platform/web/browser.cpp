@@ -194,16 +194,25 @@ EM_JS(void, js_show_on_screen, (int x, int y, int width, int height, int typing)
         mark.style.cssText = 'position: absolute; pointer-events: none; visibility: hidden;';
         screen.appendChild(mark);
         var shown = null;
-        // Nothing moves under a child's fingers: a pinch or a pan is theirs,
-        // and a tap lands on what is in sight already.
+        // Nothing moves under a child's fingers: a focus that a tap moves is
+        // brought into sight once the finger is lifted.
         var fingers = 0;
-        var count = function(event) { fingers = event.touches.length; };
+        var waiting = false;
+        var count = function(event) {
+            fingers = event.touches.length;
+            if (fingers === 0 && waiting) {
+                waiting = false;
+                place();
+            }
+        };
         ['touchstart', 'touchend', 'touchcancel'].forEach(function(type) {
             window.addEventListener(type, count, {capture: true, passive: true});
         });
         var place = function() {
-            if (fingers > 0)
+            if (fingers > 0) {
+                waiting = true;
                 return;
+            }
             // What is larger than the part in sight shows from its start:
             // its top, and its left edge (its right one, right to left).
             var view = window.visualViewport || {width: window.innerWidth, height: window.innerHeight};
@@ -230,7 +239,7 @@ EM_JS(void, js_show_on_screen, (int x, int y, int width, int height, int typing)
         if (window.visualViewport) {
             var scale = window.visualViewport.scale;
             window.visualViewport.addEventListener('resize', function() {
-                var pinched = window.visualViewport.scale !== scale;
+                var pinched = window.visualViewport.scale !== scale || fingers > 0;
                 scale = window.visualViewport.scale;
                 if (shown && shown.typing && !pinched)
                     place();
