@@ -120,8 +120,11 @@ async function pinchZooms(url, screen, check) {
 }
 
 // Right to left, the page grows to the left: on a phone the terms window
-// is first shown whole across, and nothing widens the page beyond it.
-async function rightToLeftFits(url, check) {
+// is first shown whole across, and nothing widens the page beyond it. The
+// main window then grows to the welcome screen's width, and its menu's items,
+// which stand at the bar's right end, are where the screen reader's view
+// has them: a tap there on "Start" opens the drill.
+async function rightToLeftOnAPhone(url, check) {
   const screen = screens.find((s) => s.phone);
   const {page, close} = await open(url, screen, 'ar');
   const fits = await page.evaluate(() => {
@@ -133,6 +136,13 @@ async function rightToLeftFits(url, check) {
   });
   check(`${screen.name} in Arabic: the terms window is first shown whole across, and the page no wider`,
         fits.wide === fits.layout && fits.left >= -1 && fits.right >= -1, JSON.stringify(fits));
+  await tap(page, 'Option1');
+  await tap(page, 'Command1');
+  await settled(page);
+  await tap(page, 'mnuStart');
+  await settled(page);
+  check(`${screen.name} in Arabic: a tap on "Start" where the screen reader's view has it opens the drill`,
+        await controlCentre(page, 'cmdCheck', false) !== null);
   await close();
 }
 
@@ -194,5 +204,5 @@ export async function withinReach(url, check, save) {
     if (screen.phone)
       await pinchZooms(url, screen, check);
   }
-  await rightToLeftFits(url, check);
+  await rightToLeftOnAPhone(url, check);
 }

@@ -105,6 +105,19 @@ EM_JS(void, js_complete_link, (const char* id, const char* name, unsigned access
         element.addEventListener('click', element.numbrookPress);
     }
 });
+// A menu item's element, placed in its bar's element (x and y from the
+// bar's corner), and the bar's element sized to the bar.
+EM_JS(void, js_place_menu_item, (const char* id, int x, int y, int width, int height, int barWidth), {
+    var element = Module['numbrookQtPage'].element(UTF8ToString(id));
+    if (!element)
+        return;
+    element.style.left = x + 'px';
+    element.style.top = y + 'px';
+    element.style.width = width + 'px';
+    element.style.height = height + 'px';
+    if (element.parentElement)
+        element.parentElement.style.width = barWidth + 'px';
+});
 // clang-format on
 
 // The id under which Qt's mirror keeps a control's element: Qt's own.
@@ -257,6 +270,22 @@ QAccessibleInterface* menuItem(QWidget* menu, QAction* action)
     return nullptr;
 }
 
+void placeMenuItems(QMenuBar* bar)
+{
+    QAccessibleInterface* accessible = bar ? QAccessible::queryAccessibleInterface(bar) : nullptr;
+    if (!accessible || !accessible->isValid())
+        return;
+    const QRect barPlace = accessible->rect();
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        QAccessibleInterface* item = accessible->child(i);
+        if (!item || !item->isValid())
+            continue;
+        const QRect place = item->rect();
+        js_place_menu_item(elementId(item).toUtf8().constData(), place.x() - barPlace.x(),
+                           place.y() - barPlace.y(), place.width(), place.height(), barPlace.width());
+    }
+}
+
 class MenuBarWatch final : public QObject {
 public:
     using QObject::QObject;
@@ -267,6 +296,16 @@ protected:
         if (event->type() == QEvent::ActionAdded &&
             (qobject_cast<QMenuBar*>(watched) || qobject_cast<QMenu*>(watched)))
             watchHighlight(static_cast<QWidget*>(watched));
+        // A bar laid out right to left keeps its items at its right end, so
+        // they move when it grows, and Qt's mirror leaves their elements
+        // where they were (Qt 6.8.2's wasm plugin updates a menu item's
+        // element at its own events only): they are put back in place.
+        if (event->type() == QEvent::Resize && qobject_cast<QMenuBar*>(watched) &&
+            static_cast<QWidget*>(watched)->isRightToLeft()) {
+            QMetaObject::invokeMethod(
+                watched, [bar = QPointer(static_cast<QMenuBar*>(watched))] { placeMenuItems(bar); },
+                Qt::QueuedConnection);
+        }
         if ((event->type() == QEvent::ActionRemoved || event->type() == QEvent::ActionAdded) &&
             qobject_cast<QMenuBar*>(watched)) {
             QAction* action = static_cast<QActionEvent*>(event)->action();
