@@ -5,7 +5,7 @@ namespace numbrook {
 void reportFailureAndEnd(AppContext& context, const std::string& description)
 {
     try {
-        context.platform.showMessage(context.messageTitle().toStdString(), description);
+        context.platform.showMessage(context.messageTitle(), QString::fromStdString(description));
     } catch (const ProgramEnded&) {
         return;
     } catch (...) {

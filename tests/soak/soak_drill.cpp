@@ -118,9 +118,9 @@ int main(int argc, char* argv[])
         QCoreApplication::processEvents();
         fixture.platform.reseeds.clear(); // the test platform's own record
         if (fixture.platform.ended) {
-            std::fprintf(stderr, "the program ended at cycle %ld: %s\n", cycle,
-                         fixture.platform.messages.empty() ? ""
-                                                           : fixture.platform.messages.back().text.c_str());
+            std::fprintf(
+                stderr, "the program ended at cycle %ld: %s\n", cycle,
+                fixture.platform.messages.empty() ? "" : qPrintable(fixture.platform.messages.back().text));
             return 2;
         }
         if (cycle == checkpoint)

@@ -157,10 +157,10 @@ WebPlatform::WebPlatform()
                                  QString::fromLatin1(kProgramName));
 }
 
-void WebPlatform::showMessage(const std::string& title, const std::string& text)
+void WebPlatform::showMessage(const QString& title, const QString& text)
 {
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromStdString(title),
-                                QString::fromStdString(text), QMessageBox::Ok, QApplication::activeWindow());
+    auto* box =
+        new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
     box->setAttribute(Qt::WA_DeleteOnClose);
     // As a desktop's message box waits: nothing else takes input until OK.
     box->setWindowModality(Qt::ApplicationModal);
