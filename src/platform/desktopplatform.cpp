@@ -50,7 +50,7 @@ void DesktopPlatform::prepareBeep()
     setup.applicationName = kProgramName;
     setup.applicationId = kApplicationId;
     setup.iconName = "numbrook";
-    setup.ownSound = programFolder() + "/beep.wav";
+    setup.ownSound = (programFolder() + QStringLiteral("/beep.wav")).toStdString();
     setup.failed = [this] {
         QMetaObject::invokeMethod(
             &m_bellRinger, [this] { ringBell(); }, Qt::QueuedConnection);

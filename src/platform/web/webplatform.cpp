@@ -141,7 +141,7 @@ WebPlatform::WebPlatform()
     : m_userFolder(userFolder())
 {
     addFonts();
-    makeReadOnly(QString::fromStdString(programFolder()));
+    makeReadOnly(programFolder());
     restoreUserFolder(m_userFolder);
     QObject::connect(qApp, &QGuiApplication::focusObjectChanged, qApp, fitKeyboard);
     //: The language of this translation as a web page names it (a BCP 47 tag: "de", "pt-BR",
@@ -221,10 +221,10 @@ std::unique_ptr<Platform> makeNativePlatform()
     return std::make_unique<WebPlatform>();
 }
 
-std::string programFolder()
+QString programFolder()
 {
     // Where the build puts the data files in the page's own file system.
-    return "/numbrook";
+    return QStringLiteral("/numbrook");
 }
 
 } // namespace numbrook
