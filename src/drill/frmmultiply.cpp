@@ -107,7 +107,7 @@ void frmMultiply::buildDesign()
 
 void frmMultiply::buildProblem(Designer& d)
 {
-    m_programName = d.label("Label8", QString::fromUtf8(kProgramName), {4920, 240, 2775, 375});
+    m_programName = d.label("Label8", programName(), {4920, 240, 2775, 375});
     //: The first factor of the problem, the number of the chosen table. The caption stands left of
     //: that number, in the row above the times sign: the school word for a factor, or "1st number".
     m_multiplicandCaption = d.label("Label3", tr("Multiplicand"), {5040, 3600, 1215, 375}, kBold975);

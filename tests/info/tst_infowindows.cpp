@@ -217,6 +217,7 @@ void TestInfoWindows::aboutReplacesTheWelcomeScreenAtItsDesignSize()
     QCOMPARE(label(about, "lblVersion")->text(), "Version 2.0.0");
     const QStringList block = label(about, "lblDescription")->text().split(QStringLiteral("\r\n"));
     QCOMPARE(block.size(), 5);
+    QCOMPARE(block[0], "© 2026 Corvanel Associates");
     QVERIFY(block[1].isEmpty());
     QCOMPARE(block[2], "CORVANEL ASSOCIATES");
     QVERIFY(!label(about, "lblDisclaimer")->text().isEmpty());
