@@ -25,7 +25,7 @@ namespace {
 
 QString formatted(double value)
 {
-    return QString::fromStdString(formatScoreNumber(value));
+    return formatScoreNumber(value);
 }
 
 constexpr WindowStyle kStyle = maximizedWithoutControlBox(10725, 5835);
@@ -335,8 +335,8 @@ void frmMultiply::onCheckAnswer()
     m_answerBox->show();
     m_face->show();
     // The problem judged is the one on display.
-    const DrillRules::Check result = m_rules.check(readNumber(m_productBox->text().toStdString()),
-                                                   m_shown.multiplicand, m_shown.multiplier);
+    const DrillRules::Check result =
+        m_rules.check(readNumber(m_productBox->text().toUtf8()), m_shown.multiplicand, m_shown.multiplier);
     const bool right = result.right;
     m_answerBox->setText(formatted(result.product));
     showFace(m_face, right);

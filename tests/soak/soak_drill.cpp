@@ -57,7 +57,7 @@ long currentKilobytes()
 QString typedAnswer(long cycle, const QLabel* multiplicand, const QLabel* multiplier)
 {
     const double product =
-        readNumber(multiplicand->text().toStdString()) * readNumber(multiplier->text().toStdString());
+        readNumber(multiplicand->text().toUtf8()) * readNumber(multiplier->text().toUtf8());
     switch (cycle % 7) {
     case 3:
         return QStringLiteral("nonsense");
