@@ -4,8 +4,6 @@
 # page and the changelog are gzipped as Debian keeps them (-n: no name or
 # time stamp in the archive, so that a rebuild gives the same bytes).
 configure_file(numbrook.1.in numbrook.1 @ONLY)
-# The copyright's year is the one in the About box's notice.
-string(REGEX MATCH "[0-9][0-9][0-9][0-9]" NUMBROOK_COPYRIGHT_YEAR "${NUMBROOK_MAKER_ABOUT_NOTICE}")
 # The program's own terms are the terms text it shows, as a copyright file's
 # license paragraph: each line indented, an empty line as " .".
 file(STRINGS ${PROJECT_SOURCE_DIR}/data/license.txt terms_lines)

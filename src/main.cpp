@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
     // The user's language, the desktop's or the browser's, before any window is made.
     numbrook::installTranslations(numbrook::preferredLanguages());
     const std::unique_ptr<numbrook::Platform> platform = numbrook::makeNativePlatform();
-    numbrook::Program program(*platform, QString::fromStdString(numbrook::programFolder()));
+    numbrook::Program program(*platform, numbrook::programFolder());
     program.start();
     return app.exec();
 }

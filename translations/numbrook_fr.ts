@@ -106,7 +106,7 @@
 <context>
     <name>Failure</name>
     <message>
-        <location filename="../src/app/handler.h" line="+39"/>
+        <location filename="../src/app/handler.h" line="+47"/>
         <source>An unexpected error occurred.</source>
         <translation>Une erreur inattendue s&apos;est produite.</translation>
     </message>
@@ -150,19 +150,19 @@
         <location line="+2"/>
         <source>This browser cannot run %1: it has no WebAssembly. Open this page in an up-to-date web browser, or ask the person who looks after this computer.</source>
         <extracomment>Shown where the web browser cannot run programs compiled for the web (WebAssembly). %1 is the program&apos;s name.</extracomment>
-        <translation>Ce navigateur ne peut pas faire fonctionner %1 : il ne prend pas en charge WebAssembly. Ouvre cette page dans un navigateur web à jour, ou demande à la personne qui s&apos;occupe de cet ordinateur.</translation>
+        <translation>Ce navigateur ne peut pas faire fonctionner %1&#x202f;: il ne prend pas en charge WebAssembly. Ouvre cette page dans un navigateur web à jour, ou demande à la personne qui s&apos;occupe de cet ordinateur.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This browser cannot run %1: it is too old. Open this page in an up-to-date web browser, or ask the person who looks after this computer.</source>
         <extracomment>Shown where the web browser is too old for the program&apos;s page. %1 is the program&apos;s name.</extracomment>
-        <translation>Ce navigateur ne peut pas faire fonctionner %1 : il est trop ancien. Ouvre cette page dans un navigateur web à jour, ou demande à la personne qui s&apos;occupe de cet ordinateur.</translation>
+        <translation>Ce navigateur ne peut pas faire fonctionner %1&#x202f;: il est trop ancien. Ouvre cette page dans un navigateur web à jour, ou demande à la personne qui s&apos;occupe de cet ordinateur.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 could not be loaded: this computer is offline, and %1 needs the network once to keep itself for later. Connect to the network and reload the page.</source>
         <extracomment>Shown where the program&apos;s files could not be fetched while the computer is offline. %1 is the program&apos;s name.</extracomment>
-        <translation>%1 n&apos;a pas pu être chargé : cet ordinateur est hors ligne, et %1 a besoin du réseau une première fois pour se garder pour plus tard. Connecte-toi au réseau et recharge la page.</translation>
+        <translation>%1 n&apos;a pas pu être chargé&#x202f;: cet ordinateur est hors ligne, et %1 a besoin du réseau une première fois pour se garder pour plus tard. Connecte-toi au réseau et recharge la page.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -174,7 +174,7 @@
         <location line="+2"/>
         <source>%1 could not go on here: %2. Reload the page to start it again.</source>
         <extracomment>Shown where the program stopped with an error in the web browser. %1 is the program&apos;s name, %2 the error&apos;s own words (or &quot;an error&quot;).</extracomment>
-        <translation>%1 ne peut pas continuer ici : %2. Recharge la page pour le relancer.</translation>
+        <translation>%1 ne peut pas continuer ici&#x202f;: %2. Recharge la page pour le relancer.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -186,7 +186,7 @@
 <context>
     <name>WebPlatform</name>
     <message>
-        <location filename="../src/platform/web/webplatform.cpp" line="+140"/>
+        <location filename="../src/platform/web/webplatform.cpp" line="+149"/>
         <source>en</source>
         <extracomment>The language of this translation as a web page names it (a BCP 47 tag: &quot;de&quot;, &quot;pt-BR&quot;, &quot;zh-CN&quot;), so that a screen reader reads the page in it.</extracomment>
         <translation>fr</translation>
@@ -243,7 +243,7 @@
         <translation>Infos &amp;système...</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>About %1</source>
         <translation>À propos de %1</translation>
     </message>
@@ -572,8 +572,9 @@
     </message>
     <message>
         <location line="+9"/>
-        <source>Copyright © 2026 Corvanel Associates</source>
-        <translation>Copyright © 2026 Corvanel Associates</translation>
+        <source>Copyright © %1 %2</source>
+        <extracomment>%1 is the year, %2 the maker&apos;s name.</extracomment>
+        <translation>Copyright © %1 %2</translation>
     </message>
 </context>
 <context>
@@ -592,11 +593,12 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>4. This program was designed by Corvanel Associates</source>
-        <translation>4. Ce logiciel a été conçu par Corvanel Associates.</translation>
+        <source>4. This program was designed by %1</source>
+        <extracomment>%1 is the maker&apos;s name.</extracomment>
+        <translation>4. Ce logiciel a été conçu par %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>5. Direct all questions to:</source>
         <extracomment>The maker&apos;s name and postal address follow under it.</extracomment>
         <translation>5. Pour toute question, écris à&#xa0;:</translation>

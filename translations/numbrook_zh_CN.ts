@@ -105,7 +105,7 @@
 <context>
     <name>Failure</name>
     <message>
-        <location filename="../src/app/handler.h" line="+39"/>
+        <location filename="../src/app/handler.h" line="+47"/>
         <source>An unexpected error occurred.</source>
         <translation>发生了意外错误。</translation>
     </message>
@@ -185,7 +185,7 @@
 <context>
     <name>WebPlatform</name>
     <message>
-        <location filename="../src/platform/web/webplatform.cpp" line="+140"/>
+        <location filename="../src/platform/web/webplatform.cpp" line="+149"/>
         <source>en</source>
         <extracomment>The language of this translation as a web page names it (a BCP 47 tag: &quot;de&quot;, &quot;pt-BR&quot;, &quot;zh-CN&quot;), so that a screen reader reads the page in it.</extracomment>
         <translation>zh-CN</translation>
@@ -242,7 +242,7 @@
         <translation>系统信息(&amp;S)...</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>About %1</source>
         <translation>关于 %1</translation>
     </message>
@@ -567,8 +567,9 @@
     </message>
     <message>
         <location line="+9"/>
-        <source>Copyright © 2026 Corvanel Associates</source>
-        <translation>版权所有 © 2026 Corvanel Associates</translation>
+        <source>Copyright © %1 %2</source>
+        <extracomment>%1 is the year, %2 the maker&apos;s name.</extracomment>
+        <translation>版权所有 © %1 %2</translation>
     </message>
 </context>
 <context>
@@ -587,11 +588,12 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>4. This program was designed by Corvanel Associates</source>
-        <translation>4. 本程序由 Corvanel Associates 设计。</translation>
+        <source>4. This program was designed by %1</source>
+        <extracomment>%1 is the maker&apos;s name.</extracomment>
+        <translation>4. 本程序由 %1 设计。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>5. Direct all questions to:</source>
         <extracomment>The maker&apos;s name and postal address follow under it.</extracomment>
         <translation>5. 如有问题，请联系：</translation>

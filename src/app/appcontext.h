@@ -25,7 +25,7 @@ struct AppContext {
     WindowManager windows;
 
     // The title of every message box: the program's name.
-    QString messageTitle() const { return QString::fromLatin1(kProgramName); }
+    QString messageTitle() const { return programName(); }
 
     // The path of a data file that sits beside the program.
     QString dataFile(const QString& name) const { return programDir + u'/' + name; }

@@ -2,10 +2,10 @@
 
 namespace numbrook {
 
-void reportFailureAndEnd(AppContext& context, const std::string& description)
+void reportFailureAndEnd(AppContext& context, const QString& description)
 {
     try {
-        context.platform.showMessage(context.messageTitle().toStdString(), description);
+        context.platform.showMessage(context.messageTitle(), description);
     } catch (const ProgramEnded&) {
         return;
     } catch (...) {

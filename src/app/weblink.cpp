@@ -21,7 +21,7 @@ void setUpLinkLabel(AppContext& context, LinkLabel* label, const QString& addres
     label->adjustSize();
     label->setCursor(Qt::PointingHandCursor);
     onEvent(context, label, &ClickableLabel::clicked, label,
-            [&context, label] { context.platform.openAddress(label->text().toStdString()); });
+            [&context, label] { context.platform.openAddress(label->text()); });
 }
 
 } // namespace numbrook

@@ -25,7 +25,7 @@ namespace {
 
 QString formatted(double value)
 {
-    return QString::fromStdString(formatScoreNumber(value));
+    return formatScoreNumber(value);
 }
 
 constexpr WindowStyle kStyle = maximizedWithoutControlBox(10725, 5835);
@@ -107,7 +107,7 @@ void frmMultiply::buildDesign()
 
 void frmMultiply::buildProblem(Designer& d)
 {
-    m_programName = d.label("Label8", QString::fromUtf8(kProgramName), {4920, 240, 2775, 375});
+    m_programName = d.label("Label8", programName(), {4920, 240, 2775, 375});
     //: The first factor of the problem, the number of the chosen table. The caption stands left of
     //: that number, in the row above the times sign: the school word for a factor, or "1st number".
     m_multiplicandCaption = d.label("Label3", tr("Multiplicand"), {5040, 3600, 1215, 375}, kBold975);
@@ -335,8 +335,8 @@ void frmMultiply::onCheckAnswer()
     m_answerBox->show();
     m_face->show();
     // The problem judged is the one on display.
-    const DrillRules::Check result = m_rules.check(readNumber(m_productBox->text().toStdString()),
-                                                   m_shown.multiplicand, m_shown.multiplier);
+    const DrillRules::Check result =
+        m_rules.check(readNumber(m_productBox->text().toUtf8()), m_shown.multiplicand, m_shown.multiplier);
     const bool right = result.right;
     m_answerBox->setText(formatted(result.product));
     showFace(m_face, right);

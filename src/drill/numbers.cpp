@@ -42,10 +42,11 @@ long long decimalOrder(std::string_view number)
 
 } // namespace
 
-double readNumber(std::string_view text)
+double readNumber(QByteArrayView text)
 {
     // A digit of any script counts at its value; every other rule reads ASCII.
-    const std::string ascii = asciiDigits(text);
+    const std::string ascii =
+        asciiDigits(std::string_view(text.data(), static_cast<std::size_t>(text.size())));
     std::string compact;
     compact.reserve(ascii.size());
     for (char c : ascii) {
@@ -94,13 +95,13 @@ double readNumber(std::string_view text)
     if (number.front() == '.')
         number.insert(number.begin(), '0');
     bool inRange = false;
-    double value = QByteArray::fromStdString(number).toDouble(&inRange);
+    double value = QByteArray(number.data(), static_cast<qsizetype>(number.size())).toDouble(&inRange);
     if (!inRange)
         value = decimalOrder(number) < 0 ? 0.0 : std::numeric_limits<double>::infinity();
     return negative ? -value : value;
 }
 
-std::string formatScoreNumber(double value)
+QString formatScoreNumber(double value)
 {
     // The shorter of the plain and the exponent form, each with the fewest
     // digits that read back as the same value; the plain form on a tie.
@@ -110,9 +111,7 @@ std::string formatScoreNumber(double value)
         plain = QByteArray::number(magnitude, 'f', 0); // every digit of a whole number
     const QByteArray exponent = QByteArray::number(magnitude, 'e', QLocale::FloatingPointShortest);
     const QByteArray& digits = exponent.size() < plain.size() ? exponent : plain;
-    std::string text(1, std::signbit(value) && value != 0.0 ? '-' : ' ');
-    text.append(digits.constData(), static_cast<std::size_t>(digits.size()));
-    return text;
+    return QLatin1Char(std::signbit(value) && value != 0.0 ? '-' : ' ') + QString::fromLatin1(digits);
 }
 
 } // namespace numbrook

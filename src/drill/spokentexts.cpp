@@ -12,7 +12,7 @@ namespace {
 // A number as the window shows it, without the blank that stands for a plus sign.
 QString spokenNumber(double value)
 {
-    return QString::fromStdString(formatScoreNumber(value)).trimmed();
+    return formatScoreNumber(value).trimmed();
 }
 
 } // namespace

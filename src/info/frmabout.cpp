@@ -40,7 +40,7 @@ frmAbout::frmAbout(AppContext& context)
     const QPixmap picture(QStringLiteral(":/info/numbrook.bmp"));
     m_icon->setPixmap(picture);
     m_icon->resize(picture.size());
-    m_icon->setAccessibleName(QString::fromLatin1(kProgramName));
+    m_icon->setAccessibleName(programName());
 
     m_title = d.label("lblTitle", QString(), {1650, 240, 3135, 480});
     setTextColour(m_title, kBlack);
@@ -68,12 +68,11 @@ frmAbout::frmAbout(AppContext& context)
 
 void frmAbout::formLoad()
 {
-    const QString programName = QString::fromLatin1(kProgramName);
     m_version->setText(versionText());
-    m_title->setText(programName);
-    setWindowTitle(tr("About %1").arg(programName));
+    m_title->setText(programName());
+    setWindowTitle(tr("About %1").arg(programName()));
     m_makerBlock->setText(QStringList{QString::fromUtf8(kMakerAboutNotice), QString(),
-                                      QStringLiteral("CORVANEL ASSOCIATES"), QString::fromUtf8(kMakerStreet),
+                                      QString::fromUtf8(kMakerNameUpper), QString::fromUtf8(kMakerStreet),
                                       QString::fromUtf8(kMakerCity)}
                               .join(QStringLiteral("\r\n")));
     // A sentence of the program's own, so it is read in the user's language.

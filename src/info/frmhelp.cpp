@@ -28,11 +28,12 @@ frmhelp::frmhelp(AppContext& context)
     m_otherSoftware = d.label("Label3", tr("3. Other software is available at:  "), {720, 960, 4215, 375});
     m_programsLink = d.link("lblLink", {5040, 960, 4575, 375});
     setBackColour(m_programsLink, systemColour(SystemColour::TitleBarText));
+    //: %1 is the maker's name.
     m_designedBy =
-        d.label("Label4", tr("4. This program was designed by Corvanel Associates"), {720, 1440, 8055, 375});
+        d.label("Label4", tr("4. This program was designed by %1").arg(makerName()), {720, 1440, 8055, 375});
     //: The maker's name and postal address follow under it.
     m_questionsTo = d.label("Label5", tr("5. Direct all questions to:"), {720, 2040, 5415, 255});
-    m_makerName = d.label("Label6", QString::fromUtf8(kMakerName), {2040, 2640, 4215, 255}, boldItalic);
+    m_makerName = d.label("Label6", makerName(), {2040, 2640, 4215, 255}, boldItalic);
     m_street = d.label("Label7", QString::fromUtf8(kMakerStreet), {2040, 3000, 3015, 495}, boldItalic);
     m_city = d.label("Label8", QString::fromUtf8(kMakerCity), {2040, 3360, 1575, 375}, boldItalic);
     m_telephone = d.label("Label9", QString::fromUtf8(kMakerTelephone), {2040, 3720, 1935, 375}, boldItalic);

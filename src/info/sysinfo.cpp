@@ -12,15 +12,14 @@ void startSysInfo(AppContext& context)
 {
     bool started = false;
     try {
-        const std::optional<std::string> viewer = context.platform.systemInfoViewer();
+        const std::optional<QString> viewer = context.platform.systemInfoViewer();
         started = viewer && context.platform.startProgram(*viewer);
     } catch (const std::exception&) {
         started = false;
     }
     if (!started)
-        context.platform.showMessage(
-            context.messageTitle().toStdString(),
-            QCoreApplication::translate("SysInfo", kSysInfoUnavailable).toStdString());
+        context.platform.showMessage(context.messageTitle(),
+                                     QCoreApplication::translate("SysInfo", kSysInfoUnavailable));
 }
 
 } // namespace numbrook

@@ -11,9 +11,9 @@ std::unique_ptr<Platform> makeNativePlatform()
     return std::make_unique<DesktopPlatform>();
 }
 
-std::string programFolder()
+QString programFolder()
 {
-    return QCoreApplication::applicationDirPath().toStdString();
+    return QCoreApplication::applicationDirPath();
 }
 
 } // namespace numbrook

@@ -50,7 +50,7 @@ void DesktopPlatform::prepareBeep()
     setup.applicationName = kProgramName;
     setup.applicationId = kApplicationId;
     setup.iconName = "numbrook";
-    setup.ownSound = programFolder() + "/beep.wav";
+    setup.ownSound = (programFolder() + QStringLiteral("/beep.wav")).toStdString();
     setup.failed = [this] {
         QMetaObject::invokeMethod(
             &m_bellRinger, [this] { ringBell(); }, Qt::QueuedConnection);
@@ -72,16 +72,15 @@ void DesktopPlatform::ringBell()
     QApplication::beep();
 }
 
-void DesktopPlatform::showMessage(const std::string& title, const std::string& text)
+void DesktopPlatform::showMessage(const QString& title, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
-void DesktopPlatform::openAddress(const std::string& address)
+void DesktopPlatform::openAddress(const QString& address)
 {
-    m_system->openAddress(address);
+    m_system->openAddress(address.toStdString());
 }
 
 void DesktopPlatform::endProgram(int exitCode)
@@ -101,14 +100,17 @@ void DesktopPlatform::watchContrast(std::function<void()> changed)
     m_contrast->watch(std::move(changed));
 }
 
-std::optional<std::string> DesktopPlatform::systemInfoViewer()
+std::optional<QString> DesktopPlatform::systemInfoViewer()
 {
-    return m_system->systemInfoViewer();
+    const std::optional<std::string> viewer = m_system->systemInfoViewer();
+    if (!viewer)
+        return std::nullopt;
+    return QString::fromStdString(*viewer);
 }
 
-bool DesktopPlatform::startProgram(const std::string& path)
+bool DesktopPlatform::startProgram(const QString& path)
 {
-    return m_system->startProgram(path);
+    return m_system->startProgram(path.toStdString());
 }
 
 QStringList preferredLanguages()

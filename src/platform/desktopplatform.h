@@ -4,6 +4,7 @@
 #include "platform/contrast.h"
 #include "platform/mixingrandom.h"
 #include "platform/platform.h"
+#include "platform/systemaccess.h"
 
 #include <QObject>
 
@@ -24,15 +25,15 @@ public:
     float nextRandom() override;
     void beep() override;
     void prepareBeep() override;
-    void showMessage(const std::string& title, const std::string& text) override;
-    void openAddress(const std::string& address) override;
+    void showMessage(const QString& title, const QString& text) override;
+    void openAddress(const QString& address) override;
     [[noreturn]] void endProgram(int exitCode) override;
 
     std::optional<ContrastColours> highContrast() override;
     void watchContrast(std::function<void()> changed) override;
 
-    std::optional<std::string> systemInfoViewer() override;
-    bool startProgram(const std::string& path) override;
+    std::optional<QString> systemInfoViewer() override;
+    bool startProgram(const QString& path) override;
 
 protected:
     // The window system's bell, where the sound system cannot play the beep.
@@ -40,6 +41,8 @@ protected:
 
 private:
     MixingRandom m_random;
+    // Plain C++ (the Windows side builds without Qt): its paths and addresses
+    // are UTF-8, converted here and nowhere else.
     std::unique_ptr<SystemAccess> m_system;
     std::unique_ptr<ContrastSetting> m_contrast;
     // Receives the sound system's late failures on the program's own thread.

@@ -2,10 +2,10 @@
 
 #include "platform/platform.h"
 
+#include <QString>
 #include <QStringList>
 
 #include <memory>
-#include <string>
 
 namespace numbrook {
 
@@ -15,7 +15,7 @@ std::unique_ptr<Platform> makeNativePlatform();
 
 // The folder that holds the program's data files (the terms, the agreement,
 // the faces and the beep).
-std::string programFolder();
+QString programFolder();
 
 // The languages the user reads, most wanted first, as BCP 47 names ("de-AT",
 // "pt-BR"): the desktop's settings, or the browser's (Qt reads the browser's

@@ -1,20 +1,22 @@
 #pragma once
 
 #include "platform/contrast.h"
-#include "platform/systemaccess.h"
+
+#include <QString>
 
 #include <functional>
 #include <optional>
-#include <string>
 
 namespace numbrook {
 
 // Everything the program asks of the world outside its own memory, so that
 // tests can stand in for it: the clock, the random source, the beep, message
-// boxes, the contrast setting and the end of the run, besides what
-// SystemAccess asks of the system.
-class Platform : public SystemAccess {
+// boxes, the contrast setting, the system information viewer, web addresses
+// and the end of the run.
+class Platform {
 public:
+    virtual ~Platform() = default;
+
     // The seconds of the time of day, 0 to 59.
     virtual int clockSeconds() = 0;
 
@@ -31,7 +33,16 @@ public:
     virtual void prepareBeep() { }
     // A message box with a single OK button: modal, and on the desktop it is
     // closed before this returns.
-    virtual void showMessage(const std::string& title, const std::string& text) = 0;
+    virtual void showMessage(const QString& title, const QString& text) = 0;
+
+    // The path of the system information viewer the system names, or nothing
+    // where it names none (then "System Info..." says it is unavailable).
+    virtual std::optional<QString> systemInfoViewer() = 0;
+    // Starts the program at path in a normal, focused window, without waiting
+    // for it. Returns false if it could not be started.
+    virtual bool startProgram(const QString& path) = 0;
+    // Hands a web address to the user's default program; the outcome is not looked at.
+    virtual void openAddress(const QString& address) = 0;
 
     // The system's colours while its user asks for high contrast; nothing
     // while they do not, where the system has no such setting, or before it

@@ -2,34 +2,51 @@
 
 namespace numbrook {
 
-std::optional<std::string> ReadFirstField(std::string_view fileContent)
-{
-    const std::size_t start = fileContent.find_first_not_of(" \t");
-    if (start == std::string_view::npos)
-        return std::nullopt;
-    std::string_view rest = fileContent.substr(start);
+namespace {
 
-    if (rest.front() == '"') {
-        rest.remove_prefix(1);
-        return std::string(rest.substr(0, rest.find('"')));
+// The position of the first byte of text that is one of chars, or the size
+// of text where there is none.
+qsizetype findFirstOf(QByteArrayView text, QByteArrayView chars)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (chars.contains(text[i]))
+            return i;
     }
-    return std::string(rest.substr(0, rest.find_first_of(",\r\n")));
+    return text.size();
 }
 
-std::string JoinTermsLines(std::string_view fileContent)
+} // namespace
+
+std::optional<QByteArray> ReadFirstField(QByteArrayView fileContent)
 {
-    std::string text;
+    qsizetype start = 0;
+    while (start < fileContent.size() && (fileContent[start] == ' ' || fileContent[start] == '\t'))
+        ++start;
+    if (start == fileContent.size())
+        return std::nullopt;
+    QByteArrayView rest = fileContent.sliced(start);
+
+    if (rest.front() == '"') {
+        rest = rest.sliced(1);
+        return rest.first(findFirstOf(rest, "\"")).toByteArray();
+    }
+    return rest.first(findFirstOf(rest, ",\r\n")).toByteArray();
+}
+
+QByteArray JoinTermsLines(QByteArrayView fileContent)
+{
+    QByteArray text;
     text.reserve(fileContent.size() + fileContent.size() / 16 + 2);
-    while (!fileContent.empty()) {
-        const std::size_t end = fileContent.find('\n');
-        std::string_view line = fileContent.substr(0, end);
-        if (end != std::string_view::npos && line.ends_with('\r'))
-            line.remove_suffix(1);
+    while (!fileContent.isEmpty()) {
+        const qsizetype end = fileContent.indexOf('\n');
+        QByteArrayView line = end < 0 ? fileContent : fileContent.first(end);
+        if (end >= 0 && line.endsWith('\r'))
+            line.chop(1);
         text.append(line);
         text.append("\r\n");
-        if (end == std::string_view::npos)
+        if (end < 0)
             break;
-        fileContent.remove_prefix(end + 1);
+        fileContent = fileContent.sliced(end + 1);
     }
     return text;
 }

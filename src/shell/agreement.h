@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
+
 #include <optional>
-#include <string>
-#include <string_view>
 
 namespace numbrook {
 
@@ -11,11 +12,11 @@ namespace numbrook {
 // the line; a field that begins with a double quote runs to the closing quote
 // (or to the end of the file), the quotes not being part of it. Nothing when
 // the file holds no field at all.
-std::optional<std::string> ReadFirstField(std::string_view fileContent);
+std::optional<QByteArray> ReadFirstField(QByteArrayView fileContent);
 
 // The terms text as the terms window shows it: every line followed by CR LF,
 // the last one too when the file does not end with a line end. A line ends at
 // LF or CR LF; a CR not followed by LF belongs to the line.
-std::string JoinTermsLines(std::string_view fileContent);
+QByteArray JoinTermsLines(QByteArrayView fileContent);
 
 } // namespace numbrook

@@ -147,12 +147,12 @@ QString AgreementStore::userAgreementFile() const
     return m_userDataDir.isEmpty() ? QString() : m_userDataDir + u'/' + QString::fromLatin1(kAgreementName);
 }
 
-std::string AgreementStore::readAgreement() const
+QByteArray AgreementStore::readAgreement() const
 {
     const QString userFile = userAgreementFile();
     const QString path = !userFile.isEmpty() && QFileInfo::exists(userFile) ? userFile : m_agreementFile;
     const QByteArray content = readFieldStart(path);
-    std::optional<std::string> field = ReadFirstField(std::string_view(content.constData(), content.size()));
+    std::optional<QByteArray> field = ReadFirstField(content);
     if (!field)
         failToRead(path, QCoreApplication::translate("AgreementStore", "reading past the end of the file"));
     return *field;
@@ -161,7 +161,7 @@ std::string AgreementStore::readAgreement() const
 QString AgreementStore::readTerms() const
 {
     const QByteArray content = readWhole(m_termsFile, kMaxTermsBytes);
-    return QString::fromStdString(JoinTermsLines(std::string_view(content.constData(), content.size())));
+    return QString::fromUtf8(JoinTermsLines(content));
 }
 
 void AgreementStore::recordAcceptance() const

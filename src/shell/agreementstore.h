@@ -1,8 +1,7 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-
-#include <string>
 
 namespace numbrook {
 
@@ -18,7 +17,7 @@ public:
     AgreementStore(const AppContext& context, QString userDataDir);
 
     // The first field of the agreement file; the user's copy wins where it exists.
-    std::string readAgreement() const;
+    QByteArray readAgreement() const;
     // The terms text, each line followed by CR LF.
     QString readTerms() const;
     // Records acceptance ("yes", CR LF) beside the program, or else in the

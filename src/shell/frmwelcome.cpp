@@ -15,14 +15,16 @@ frmWelcome::frmWelcome()
 {
     const FontSpec notice = serif(14.25, true, true);
     Designer d(this, serif(20.25, true, false).toFont(), kLightCyan);
-    m_programName = d.label("Label3", QString::fromUtf8(kProgramName), {3720, 2040, 5895, 1215},
-                            serif(27.75, true, true), Align::Centre);
+    m_programName =
+        d.label("Label3", programName(), {3720, 2040, 5895, 1215}, serif(27.75, true, true), Align::Centre);
     m_versionLine = d.label("Label2", QString(), {5040, 3480, 3255, 615});
     // The notice is a sentence of the program's own, read in the user's language.
+    //: %1 is the year, %2 the maker's name.
     m_copyright =
-        d.label("Label4", tr("Copyright © 2026 Corvanel Associates"), {3840, 5280, 5295, 495}, notice);
-    m_makerName = d.label("Label1", QString::fromUtf8(kMakerName) + QStringLiteral(" Software"),
-                          {4560, 6240, 4215, 495}, notice);
+        d.label("Label4", tr("Copyright © %1 %2").arg(QString::fromLatin1(kCopyrightYear), makerName()),
+                {3840, 5280, 5295, 495}, notice);
+    m_makerName =
+        d.label("Label1", makerName() + QStringLiteral(" Software"), {4560, 6240, 4215, 495}, notice);
     updateReading();
 }
 

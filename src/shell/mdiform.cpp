@@ -20,7 +20,7 @@ MDIForm::MDIForm(AppContext& context)
     : m_context(context)
 {
     setObjectName(QStringLiteral("MDIForm"));
-    setWindowTitle(QString::fromLatin1(kProgramName));
+    setWindowTitle(programName());
     m_workspace = new QMdiArea(this);
     m_workspace->setObjectName(QStringLiteral("workspace"));
     setDesignColour(m_workspace, ColourRole::Workspace, systemColour(SystemColour::ApplicationWorkspace));
@@ -60,7 +60,7 @@ void MDIForm::followActiveChild()
     // The workspace names a maximized child in the title itself, but loses
     // track when a child is removed; keep the title in step here.
     const QMdiSubWindow* frame = m_workspace->activeSubWindow();
-    const QString title = QString::fromLatin1(kProgramName);
+    const QString title = programName();
     setWindowTitle(
         frame && frame->isMaximized() ? QStringLiteral("%1 - [%2]").arg(title, frame->windowTitle()) : title);
 }

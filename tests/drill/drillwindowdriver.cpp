@@ -44,76 +44,57 @@ frmMultiply* DrillWindowDriver::window() const
     return m_fixture.windows().window<frmMultiply>();
 }
 
-QWidget* DrillWindowDriver::find(const char* kind, const QString& name) const
-{
-    const frmMultiply* w = window();
-    QList<QWidget*> own;
-    if (w) {
-        for (QWidget* found : w->findChildren<QWidget*>(name)) {
-            if (belongsTo(found, w) && found->inherits(kind))
-                own.append(found);
-        }
-    }
-    if (own.size() != 1) {
-        const QString problem = !w
-            ? QStringLiteral("the drill window is not open to find %1").arg(name)
-            : QStringLiteral("the drill window has %1 %2 %3")
-                  .arg(own.isEmpty() ? "no" : "more than one", QLatin1String(kind), name);
-        QTest::qFail(qPrintable(problem), __FILE__, __LINE__);
-        return nullptr;
-    }
-    return own.first();
-}
-
 bool DrillWindowDriver::hasEveryControl() const
 {
-    bool all = window() != nullptr;
-    const auto have = [&](const char* kind, const QStringList& names) {
-        for (const QString& name : names)
-            all = find(kind, name) != nullptr && all;
-    };
-    have("QLabel", designLabels());
-    have("QLineEdit", {QStringLiteral("txtDiff"), QStringLiteral("txtAnswer")});
-    have("QGroupBox", {QStringLiteral("Frame1"), QStringLiteral("Frame2")});
-    have("QRadioButton", designOptions());
-    have("QPushButton",
-         {QStringLiteral("cmdNext"), QStringLiteral("cmdCheck"), QStringLiteral("cmdStartOver"),
-          QStringLiteral("Command1"), QStringLiteral("Command2")});
-    if (window()) {
-        for (const char* item : {"mnuHelp", "mnuExit"}) {
-            if (window()->findChildren<QAction*>(QLatin1String(item)).size() != 1) {
-                QTest::qFail(qPrintable(QStringLiteral("the drill window has no menu item %1").arg(item)),
+    if (!window()) {
+        QTest::qFail("the drill window is not open", __FILE__, __LINE__);
+        return false;
+    }
+    bool all = true;
+    const auto have = [&]<typename Control>(const QStringList& names, const Control*) {
+        for (const QString& name : names) {
+            if (ownControls<Control>(window(), name).size() != 1) {
+                QTest::qFail(qPrintable(QStringLiteral("the drill window has no single %1 %2")
+                                            .arg(QLatin1String(Control::staticMetaObject.className()), name)),
                              __FILE__, __LINE__);
                 all = false;
             }
         }
-    }
+    };
+    have(designLabels(), static_cast<const QLabel*>(nullptr));
+    have({QStringLiteral("txtDiff"), QStringLiteral("txtAnswer")}, static_cast<const QLineEdit*>(nullptr));
+    have({QStringLiteral("Frame1"), QStringLiteral("Frame2")}, static_cast<const QGroupBox*>(nullptr));
+    have(designOptions(), static_cast<const QRadioButton*>(nullptr));
+    have({QStringLiteral("cmdNext"), QStringLiteral("cmdCheck"), QStringLiteral("cmdStartOver"),
+          QStringLiteral("Command1"), QStringLiteral("Command2")},
+         static_cast<const QPushButton*>(nullptr));
+    have({QStringLiteral("mnuHelp"), QStringLiteral("mnuExit")}, static_cast<const QAction*>(nullptr));
     return all;
 }
 
 QLabel* DrillWindowDriver::label(const char* name) const
 {
-    return static_cast<QLabel*>(find("QLabel", QLatin1String(name)));
+    return control<QLabel>(window(), QLatin1String(name));
 }
 
 QLineEdit* DrillWindowDriver::box(const char* name) const
 {
-    return static_cast<QLineEdit*>(find("QLineEdit", QLatin1String(name)));
+    return control<QLineEdit>(window(), QLatin1String(name));
 }
 
 QPushButton* DrillWindowDriver::button(const char* name) const
 {
-    return static_cast<QPushButton*>(find("QPushButton", QLatin1String(name)));
+    return control<QPushButton>(window(), QLatin1String(name));
 }
 
 QRadioButton* DrillWindowDriver::option(int number) const
 {
-    return static_cast<QRadioButton*>(find("QRadioButton", QStringLiteral("Option%1").arg(number)));
+    return control<QRadioButton>(window(), QStringLiteral("Option%1").arg(number));
 }
 
 QLabel* DrillWindowDriver::picture(int index) const
 {
-    return static_cast<QLabel*>(find("QLabel", QStringLiteral("Picture1(%1)").arg(index)));
+    return control<QLabel>(window(), QStringLiteral("Picture1(%1)").arg(index));
 }
 
 void DrillWindowDriver::click(QAbstractButton* button) const

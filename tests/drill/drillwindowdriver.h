@@ -20,9 +20,10 @@ class frmMultiply;
 
 // The drill window as the tests work it, through what a child sees and does:
 // its controls found by their design names, the presses and the typing.
-// A control that is not there fails the running test through QtTest and
-// gives null; hasEveryControl(), checked as a test begins, makes sure that
-// none of the names below is missing, so a test never runs into one.
+// A control that is not there fails the running test through QtTest, as
+// control() does (controls.h); hasEveryControl(), checked as a test begins,
+// makes sure that none of the names below is missing, so a test never runs
+// into one.
 class DrillWindowDriver {
 public:
     explicit DrillWindowDriver(ProgramFixture& fixture)
@@ -58,8 +59,6 @@ public:
     QString problem() const;
 
 private:
-    QWidget* find(const char* kind, const QString& name) const;
-
     ProgramFixture& m_fixture;
 };
 

@@ -465,7 +465,7 @@ void TestDrillWindow::aBrokenFacePictureEndsTheProgramWithAMessage()
     QCOMPARE(fixture->platform.exitCode, 1);
     QCOMPARE(fixture->platform.messages.size(), std::size_t{1});
     QCOMPARE(fixture->platform.messages[0].title, "Numbrook");
-    const QString text = QString::fromStdString(fixture->platform.messages[0].text);
+    const QString text = fixture->platform.messages[0].text;
     QVERIFY2(text.contains(QStringLiteral("bsmile.bmp")) && text.contains(problem), qPrintable(text));
     QCOMPARE(fixture->platform.beeps, 0); // the handler stopped at the failure
 }

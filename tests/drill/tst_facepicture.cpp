@@ -77,7 +77,7 @@ void TestFacePicture::aBrokenDoubleSizePictureIsAFailureNamingIt()
         loadFacePicture(face(), 2.0);
         QFAIL("a broken picture was shown");
     } catch (const Failure& failure) {
-        const QString text = QString::fromUtf8(failure.what());
+        const QString text = failure.description();
         QVERIFY2(text.contains(QStringLiteral("gsmile@2x.bmp")), qPrintable(text));
     }
 }

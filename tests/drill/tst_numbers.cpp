@@ -102,7 +102,7 @@ void TestNumbers::readNumber()
 {
     QFETCH(QByteArray, text);
     QFETCH(double, expected);
-    QCOMPARE(numbrook::readNumber(text.toStdString()), expected);
+    QCOMPARE(numbrook::readNumber(text), expected);
 }
 
 // Decimal digits of several scripts count with their values; other
@@ -162,8 +162,8 @@ void TestNumbers::everyScriptReadsItsOwnNumbers()
         };
         const QString fortyTwo = digit(4) + digit(2);
         const QString twoPointFive = u' ' + digit(2) + u'.' + digit(5);
-        QCOMPARE(numbrook::readNumber(fortyTwo.toStdString()), 42.0);
-        QCOMPARE(numbrook::readNumber(twoPointFive.toStdString()), 2.5);
+        QCOMPARE(numbrook::readNumber(fortyTwo.toUtf8()), 42.0);
+        QCOMPARE(numbrook::readNumber(twoPointFive.toUtf8()), 2.5);
     }
 }
 
@@ -184,7 +184,7 @@ void TestNumbers::formatScoreNumber()
 {
     QFETCH(double, value);
     QFETCH(QString, expected);
-    QCOMPARE(QString::fromStdString(numbrook::formatScoreNumber(value)), expected);
+    QCOMPARE(numbrook::formatScoreNumber(value), expected);
 }
 
 void TestNumbers::reseedingWithTheSameSecondDoesNotRepeatADraw()

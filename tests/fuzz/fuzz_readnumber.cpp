@@ -129,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::setlocale(LC_CTYPE, "C.UTF-8");
     std::setlocale(LC_NUMERIC, "C");
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const double got = numbrook::readNumber(text);
+    const double got = numbrook::readNumber(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
     const double expected = referenceReading(text);
     if (std::isnan(got) || std::memcmp(&got, &expected, sizeof got) != 0) {
         std::fprintf(stderr, "readNumber gave %.17g, the reference reading %.17g\n", got, expected);

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         expected += line + "\r\n";
     }
 
-    if (numbrook::JoinTermsLines(content) != expected) {
+    if (numbrook::JoinTermsLines(content) != QByteArrayView(expected)) {
         std::fprintf(stderr, "the terms text differs from its lines; file of %zu bytes\n", size);
         std::abort();
     }

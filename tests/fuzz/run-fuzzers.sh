@@ -30,11 +30,9 @@ for entry in "${targets[@]}"; do
     read -r name sources <<<"$entry"
     srcs=()
     for s in $sources; do srcs+=("$top/$s"); done
-    # The number reading's reference takes digit values from Qt's Unicode tables.
-    qt=()
-    if [ "$name" = fuzz_readnumber ]; then
-        qt=($(pkg-config --cflags Qt6Core | sed 's/-I/-isystem /g') -fPIC $(pkg-config --libs Qt6Core))
-    fi
+    # The readers speak Qt's byte arrays, and the number reading's reference
+    # takes digit values from Qt's Unicode tables.
+    qt=($(pkg-config --cflags Qt6Core | sed 's/-I/-isystem /g') -fPIC $(pkg-config --libs Qt6Core))
     "$cxx" "${flags[@]}" -I"$top/src" \
         "$here/$name.cpp" "${srcs[@]}" "${qt[@]}" -o "$out/$name"
 

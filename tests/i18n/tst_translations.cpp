@@ -373,7 +373,7 @@ void TestTranslations::everyMessageIsTranslated()
         dir = noTerms.dir();
         noTerms.start();
         for (const auto& message : noTerms.platform.messages)
-            messages << QString::fromStdString(message.text).remove(QDir::toNativeSeparators(noTerms.dir()));
+            messages << QString(message.text).remove(QDir::toNativeSeparators(noTerms.dir()));
     }
     {
         ProgramFixture fixture;
@@ -386,7 +386,7 @@ void TestTranslations::everyMessageIsTranslated()
         fixture.removeFile(QStringLiteral("bsmile.bmp"));
         answerNext(drill, QStringLiteral("-1"));
         for (const auto& message : fixture.platform.messages)
-            messages << QString::fromStdString(message.text).remove(QDir::toNativeSeparators(fixture.dir()));
+            messages << QString(message.text).remove(QDir::toNativeSeparators(fixture.dir()));
     }
     QCOMPARE(messages.size(), 3);
     for (const QString& message : messages)
@@ -845,7 +845,7 @@ void TestTranslations::rightToLeftMessagesShowPathsWhole()
         QTest::mouseClick(control<QPushButton>(drill, QStringLiteral("cmdCheck")), Qt::LeftButton);
     }
     QCOMPARE(fixture.platform.messages.size(), std::size_t{1});
-    const QString message = QString::fromStdString(fixture.platform.messages[0].text);
+    const QString message = fixture.platform.messages[0].text;
     const QString path = fixture.path(file);
     const qsizetype at = message.indexOf(QDir::toNativeSeparators(path)) >= 0
         ? message.indexOf(QDir::toNativeSeparators(path))

@@ -26,7 +26,7 @@ using namespace numbrook;
 
 namespace {
 
-const std::string kUnavailable = "System Information Is Unavailable At This Time";
+const QString kUnavailable = QStringLiteral("System Information Is Unavailable At This Time");
 
 QMdiSubWindow* frameOf(QWidget* window)
 {
@@ -127,7 +127,7 @@ void TestInfoWindows::generalHelpLinkOpensTheMakersPage()
 
     QTest::mouseClick(link, Qt::LeftButton);
 
-    QCOMPARE(fixture->platform.openedAddresses, std::vector<std::string>{address.toStdString()});
+    QCOMPARE(fixture->platform.openedAddresses, QStringList{address});
 }
 
 // Each link is reached by Tab after the controls before it, and Enter or
@@ -177,7 +177,7 @@ void TestInfoWindows::linksOpenByTabAndEnterOrSpace()
     QCOMPARE(seen->text(QAccessible::Name), link->text());
 
     QTest::keyClick(link, static_cast<Qt::Key>(key));
-    QCOMPARE(fixture->platform.openedAddresses, std::vector<std::string>{link->text().toStdString()});
+    QCOMPARE(fixture->platform.openedAddresses, QStringList{link->text()});
     QCOMPARE(fixture->windows().activeWindow(), window); // Enter on the link is not "OK"
     QVERIFY(!fixture->platform.ended);
 }
@@ -217,6 +217,7 @@ void TestInfoWindows::aboutReplacesTheWelcomeScreenAtItsDesignSize()
     QCOMPARE(label(about, "lblVersion")->text(), "Version 2.0.0");
     const QStringList block = label(about, "lblDescription")->text().split(QStringLiteral("\r\n"));
     QCOMPARE(block.size(), 5);
+    QCOMPARE(block[0], "© 2026 Corvanel Associates");
     QVERIFY(block[1].isEmpty());
     QCOMPARE(block[2], "CORVANEL ASSOCIATES");
     QVERIFY(!label(about, "lblDisclaimer")->text().isEmpty());
@@ -286,9 +287,9 @@ void TestInfoWindows::systemInfo()
     QFETCH(QString, started);
     TestPlatform& platform = fixture->platform;
     if (viewerNamed)
-        platform.viewer = "/usr/bin/sysviewer";
+        platform.viewer = QStringLiteral("/usr/bin/sysviewer");
     if (!viewerStarts)
-        platform.unstartablePrograms = {"/usr/bin/sysviewer"};
+        platform.unstartablePrograms = {QStringLiteral("/usr/bin/sysviewer")};
     frmAbout* about = openAbout();
     QVERIFY(about);
 
@@ -300,7 +301,7 @@ void TestInfoWindows::systemInfo()
         QCOMPARE(platform.messages[0].title, "Numbrook");
         QCOMPARE(platform.messages[0].text, kUnavailable);
     } else {
-        QCOMPARE(platform.startedPrograms, std::vector<std::string>{started.toStdString()});
+        QCOMPARE(platform.startedPrograms, QStringList{started});
         QVERIFY(platform.messages.empty());
     }
     QVERIFY(!platform.ended);

@@ -3,11 +3,10 @@
 #include <QTest>
 
 #include <optional>
-#include <string>
 
 using namespace numbrook;
 
-Q_DECLARE_METATYPE(std::optional<std::string>)
+Q_DECLARE_METATYPE(std::optional<QByteArray>)
 
 class TestAgreement : public QObject {
     Q_OBJECT
@@ -22,25 +21,25 @@ private slots:
 void TestAgreement::firstFieldOfTheAgreementFile_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<std::optional<std::string>>("field");
+    QTest::addColumn<std::optional<QByteArray>>("field");
 
-    const std::optional<std::string> none;
-    QTest::newRow("yes") << QByteArray("yes\r\n") << std::optional<std::string>("yes");
-    QTest::newRow("no") << QByteArray("no\r\n") << std::optional<std::string>("no");
-    QTest::newRow("No keeps its case") << QByteArray("No\r\n") << std::optional<std::string>("No");
-    QTest::newRow("no without line end") << QByteArray("no") << std::optional<std::string>("no");
-    QTest::newRow("LF only") << QByteArray("no\nmore") << std::optional<std::string>("no");
-    QTest::newRow("comma ends the field") << QByteArray("no,more") << std::optional<std::string>("no");
-    QTest::newRow("leading blanks skipped") << QByteArray("   \tno\r\n") << std::optional<std::string>("no");
-    QTest::newRow("trailing blanks kept") << QByteArray("no \r\n") << std::optional<std::string>("no ");
-    QTest::newRow("quoted") << QByteArray("\"no\"\r\n") << std::optional<std::string>("no");
-    QTest::newRow("quoted with comma") << QByteArray("  \"n,o\",x") << std::optional<std::string>("n,o");
+    const std::optional<QByteArray> none;
+    QTest::newRow("yes") << QByteArray("yes\r\n") << std::optional<QByteArray>("yes");
+    QTest::newRow("no") << QByteArray("no\r\n") << std::optional<QByteArray>("no");
+    QTest::newRow("No keeps its case") << QByteArray("No\r\n") << std::optional<QByteArray>("No");
+    QTest::newRow("no without line end") << QByteArray("no") << std::optional<QByteArray>("no");
+    QTest::newRow("LF only") << QByteArray("no\nmore") << std::optional<QByteArray>("no");
+    QTest::newRow("comma ends the field") << QByteArray("no,more") << std::optional<QByteArray>("no");
+    QTest::newRow("leading blanks skipped") << QByteArray("   \tno\r\n") << std::optional<QByteArray>("no");
+    QTest::newRow("trailing blanks kept") << QByteArray("no \r\n") << std::optional<QByteArray>("no ");
+    QTest::newRow("quoted") << QByteArray("\"no\"\r\n") << std::optional<QByteArray>("no");
+    QTest::newRow("quoted with comma") << QByteArray("  \"n,o\",x") << std::optional<QByteArray>("n,o");
     QTest::newRow("quoted across a line end")
-        << QByteArray("\"a\r\nb\"") << std::optional<std::string>("a\r\nb");
-    QTest::newRow("unclosed quote runs to the end") << QByteArray("\"no") << std::optional<std::string>("no");
-    QTest::newRow("empty quotes") << QByteArray("\"\"") << std::optional<std::string>("");
-    QTest::newRow("empty first line") << QByteArray("\r\nno") << std::optional<std::string>("");
-    QTest::newRow("leading comma") << QByteArray(",no") << std::optional<std::string>("");
+        << QByteArray("\"a\r\nb\"") << std::optional<QByteArray>("a\r\nb");
+    QTest::newRow("unclosed quote runs to the end") << QByteArray("\"no") << std::optional<QByteArray>("no");
+    QTest::newRow("empty quotes") << QByteArray("\"\"") << std::optional<QByteArray>("");
+    QTest::newRow("empty first line") << QByteArray("\r\nno") << std::optional<QByteArray>("");
+    QTest::newRow("leading comma") << QByteArray(",no") << std::optional<QByteArray>("");
     QTest::newRow("empty file") << QByteArray() << none;
     QTest::newRow("blanks only") << QByteArray("  \t ") << none;
 }
@@ -48,8 +47,8 @@ void TestAgreement::firstFieldOfTheAgreementFile_data()
 void TestAgreement::firstFieldOfTheAgreementFile()
 {
     QFETCH(QByteArray, content);
-    QFETCH(std::optional<std::string>, field);
-    QCOMPARE(ReadFirstField(std::string_view(content.constData(), content.size())), field);
+    QFETCH(std::optional<QByteArray>, field);
+    QCOMPARE(ReadFirstField(content), field);
 }
 
 void TestAgreement::termsLinesEachEndWithCrLf_data()
@@ -71,8 +70,7 @@ void TestAgreement::termsLinesEachEndWithCrLf()
 {
     QFETCH(QByteArray, content);
     QFETCH(QByteArray, text);
-    const std::string joined = JoinTermsLines(std::string_view(content.constData(), content.size()));
-    QCOMPARE(QByteArray::fromStdString(joined), text);
+    QCOMPARE(JoinTermsLines(content), text);
 }
 
 QTEST_APPLESS_MAIN(TestAgreement)

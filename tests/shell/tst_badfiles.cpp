@@ -308,13 +308,13 @@ void TestBadFiles::aBadDataFileEndsWellAndChangesNothing()
         QCOMPARE(fixture.platform.exitCode, 1);
         QCOMPARE(messages.size(), std::size_t{1});
         QCOMPARE(messages[0].title, "Numbrook");
-        const QString text = QString::fromStdString(messages[0].text);
+        const QString text = messages[0].text;
         QVERIFY2(text.contains(QDir::toNativeSeparators(path)) && text.contains(expected), qPrintable(text));
         QVERIFY(!fixture.mainWindow());
         break;
     }
     case Outcome::TermsShown: {
-        QVERIFY2(messages.empty(), messages.empty() ? "" : messages[0].text.c_str());
+        QVERIFY2(messages.empty(), messages.empty() ? "" : qPrintable(messages[0].text));
         frmAgree* agree = fixture.program->agreeWindow();
         QVERIFY(agree && agree->isVisible());
         QVERIFY(control<QPlainTextEdit>(agree, QStringLiteral("Text1"))->toPlainText() == expected);
@@ -322,7 +322,7 @@ void TestBadFiles::aBadDataFileEndsWellAndChangesNothing()
         break;
     }
     case Outcome::MainWindow:
-        QVERIFY2(messages.empty(), messages.empty() ? "" : messages[0].text.c_str());
+        QVERIFY2(messages.empty(), messages.empty() ? "" : qPrintable(messages[0].text));
         QVERIFY(!fixture.platform.ended);
         QVERIFY(fixture.mainWindow());
         break;
@@ -391,7 +391,7 @@ void TestBadFiles::acceptanceOntoAFullDiskKeepsTheOldFile()
         QVERIFY(platform.ended);
         QCOMPARE(platform.messages.size(), std::size_t{1});
         QCOMPARE(platform.messages[0].title, "Numbrook");
-        const QString text = QString::fromStdString(platform.messages[0].text);
+        const QString text = platform.messages[0].text;
         QVERIFY2(text.contains(programDir + QStringLiteral("/agree.dat")) &&
                      text.contains(QStringLiteral("No space left on device")),
                  qPrintable(text));

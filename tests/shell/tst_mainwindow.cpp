@@ -40,7 +40,7 @@ void TestMainWindow::opensMaximizedWithTheWelcomeScreen()
     const auto label = [welcome](const char* name) { return control<QLabel>(welcome, QLatin1String(name)); };
     QCOMPARE(label("Label3")->text(), "Numbrook");
     QCOMPARE(label("Label2")->text(), "Version 2.0.0");
-    QVERIFY(!label("Label4")->text().isEmpty());
+    QCOMPARE(label("Label4")->text(), "Copyright © 2026 Corvanel Associates");
     QCOMPARE(label("Label1")->text(), "Corvanel Associates Software");
     QMdiSubWindow* frame = control<QMdiArea>(main, QStringLiteral("workspace"))->activeSubWindow();
     QVERIFY(frame && frame->widget() == welcome);

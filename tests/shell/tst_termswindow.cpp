@@ -384,7 +384,7 @@ void TestTermsWindow::failingToRecordAcceptanceEndsTheProgram()
 
     QVERIFY(fixture.platform.ended);
     QCOMPARE(fixture.platform.messages.size(), 1u);
-    const QString text = QString::fromStdString(fixture.platform.messages[0].text);
+    const QString text = fixture.platform.messages[0].text;
     QVERIFY2(text.contains(QDir::toNativeSeparators(fixture.path(QStringLiteral("agree.dat")))),
              qPrintable(text));
     QVERIFY2(text.contains(QDir::toNativeSeparators(blocker)), qPrintable(text));

@@ -57,7 +57,7 @@ long currentKilobytes()
 QString typedAnswer(long cycle, const QLabel* multiplicand, const QLabel* multiplier)
 {
     const double product =
-        readNumber(multiplicand->text().toStdString()) * readNumber(multiplier->text().toStdString());
+        readNumber(multiplicand->text().toUtf8()) * readNumber(multiplier->text().toUtf8());
     switch (cycle % 7) {
     case 3:
         return QStringLiteral("nonsense");
@@ -118,9 +118,9 @@ int main(int argc, char* argv[])
         QCoreApplication::processEvents();
         fixture.platform.reseeds.clear(); // the test platform's own record
         if (fixture.platform.ended) {
-            std::fprintf(stderr, "the program ended at cycle %ld: %s\n", cycle,
-                         fixture.platform.messages.empty() ? ""
-                                                           : fixture.platform.messages.back().text.c_str());
+            std::fprintf(
+                stderr, "the program ended at cycle %ld: %s\n", cycle,
+                fixture.platform.messages.empty() ? "" : qPrintable(fixture.platform.messages.back().text));
             return 2;
         }
         if (cycle == checkpoint)

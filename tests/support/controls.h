@@ -24,29 +24,42 @@ inline bool belongsTo(const QObject* object, const QObject* window)
     return true;
 }
 
-// The control of window whose objectName is name: every control carries its
-// design name ("cmdCheck", "Option14", "Picture1(3)", "mnuExit"); a menu item
-// is a QAction. A name the window lacks, or has twice, fails the running
-// test, naming both and the line that asked; what comes back then is a
-// stand-in that belongs to no window (null for a kind that cannot be made
-// without arguments), so the test goes on to its end without a crash, its
-// later checks fail on the stand-in, and the next tests run as usual.
+// The controls of window of that kind whose objectName is name, those of
+// windows inside it left out; none where there is no window.
 template <typename Control = QWidget>
-Control* control(const QObject* window, const QString& name,
-                 const std::source_location where = std::source_location::current())
+QList<Control*> ownControls(const QObject* window, const QString& name)
 {
     QList<Control*> own;
+    if (!window)
+        return own;
     for (Control* found : window->findChildren<Control*>(name)) {
         if (belongsTo(found, window))
             own.append(found);
     }
+    return own;
+}
+
+// The control of window whose objectName is name: every control carries its
+// design name ("cmdCheck", "Option14", "Picture1(3)", "mnuExit"); a menu item
+// is a QAction. A name the window lacks, or has twice, or a window that is
+// not there (null), fails the running test, naming both and the line that
+// asked; what comes back then is a stand-in that belongs to no window (null
+// for a kind that cannot be made without arguments), so the test goes on to
+// its end without a crash, its later checks fail on the stand-in, and the
+// next tests run as usual.
+template <typename Control = QWidget>
+Control* control(const QObject* window, const QString& name,
+                 const std::source_location where = std::source_location::current())
+{
+    const QList<Control*> own = ownControls<Control>(window, name);
     if (own.size() == 1)
         return own.first();
-    QTest::qFail(
-        qPrintable(QStringLiteral("%1 has %2 control %3 of that kind")
-                       .arg(window->objectName(),
-                            own.isEmpty() ? QStringLiteral("no") : QStringLiteral("more than one"), name)),
-        where.file_name(), int(where.line()));
+    const QString problem = !window
+        ? QStringLiteral("the window is not open to find %1").arg(name)
+        : QStringLiteral("%1 has %2 control %3 of that kind")
+              .arg(window->objectName(),
+                   own.isEmpty() ? QStringLiteral("no") : QStringLiteral("more than one"), name);
+    QTest::qFail(qPrintable(problem), where.file_name(), int(where.line()));
     if constexpr (std::is_default_constructible_v<Control>)
         return new Control; // left for the end of the test program: only a failed test makes one
     else

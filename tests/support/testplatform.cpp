@@ -19,7 +19,7 @@ float TestPlatform::nextRandom()
     return value;
 }
 
-void TestPlatform::showMessage(const std::string& title, const std::string& text)
+void TestPlatform::showMessage(const QString& title, const QString& text)
 {
     messages.push_back({title, text});
     if (messagesFail)
@@ -46,7 +46,7 @@ void TestPlatform::setContrast(const std::optional<ContrastColours>& colours)
         m_contrastChanged();
 }
 
-bool TestPlatform::startProgram(const std::string& path)
+bool TestPlatform::startProgram(const QString& path)
 {
     if (unstartablePrograms.count(path) > 0)
         return false;

@@ -3,11 +3,13 @@
 #include "platform/mixingrandom.h"
 #include "platform/platform.h"
 
+#include <QString>
+#include <QStringList>
+
 #include <deque>
 #include <functional>
 #include <optional>
 #include <set>
-#include <string>
 #include <vector>
 
 namespace numbrook {
@@ -19,8 +21,8 @@ namespace numbrook {
 class TestPlatform final : public Platform {
 public:
     struct Message {
-        std::string title;
-        std::string text;
+        QString title;
+        QString text;
     };
 
     int seconds = 0;                     // the clock's seconds
@@ -31,7 +33,7 @@ public:
     int beepPreparations = 0;
     std::vector<Message> messages;
     bool messagesFail = false; // each message is recorded, then its box fails
-    std::vector<std::string> openedAddresses;
+    QStringList openedAddresses;
     int userDataWrites = 0;
     bool ended = false;
     int exitCode = -1;
@@ -39,17 +41,17 @@ public:
     std::optional<ContrastColours> contrast; // the system's high-contrast colours while it asks for them
     int contrastWatches = 0;
 
-    std::optional<std::string> viewer; // the system information viewer, if any
-    std::set<std::string> unstartablePrograms;
-    std::vector<std::string> startedPrograms;
+    std::optional<QString> viewer; // the system information viewer, if any
+    std::set<QString> unstartablePrograms;
+    QStringList startedPrograms;
 
     int clockSeconds() override { return seconds; }
     void reseedRandom(int seed) override;
     float nextRandom() override;
     void beep() override { ++beeps; }
     void prepareBeep() override { ++beepPreparations; }
-    void showMessage(const std::string& title, const std::string& text) override;
-    void openAddress(const std::string& address) override { openedAddresses.push_back(address); }
+    void showMessage(const QString& title, const QString& text) override;
+    void openAddress(const QString& address) override { openedAddresses.push_back(address); }
     [[noreturn]] void endProgram(int exitCode) override;
     void userDataWritten() override { ++userDataWrites; }
     std::optional<ContrastColours> highContrast() override { return contrast; }
@@ -57,8 +59,8 @@ public:
     // The user changes the system's contrast setting while the program runs.
     void setContrast(const std::optional<ContrastColours>& colours);
 
-    std::optional<std::string> systemInfoViewer() override { return viewer; }
-    bool startProgram(const std::string& path) override;
+    std::optional<QString> systemInfoViewer() override { return viewer; }
+    bool startProgram(const QString& path) override;
 
 private:
     std::function<void()> m_contrastChanged;

@@ -78,7 +78,7 @@ void restoreUserFolder(const QString& folder)
 // file whose name names it, as on the desktop, so the program's name does.
 QString userFolder()
 {
-    QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName).toLower());
+    QCoreApplication::setApplicationName(programName().toLower());
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
@@ -141,7 +141,7 @@ WebPlatform::WebPlatform()
     : m_userFolder(userFolder())
 {
     addFonts();
-    makeReadOnly(QString::fromStdString(programFolder()));
+    makeReadOnly(programFolder());
     restoreUserFolder(m_userFolder);
     QObject::connect(qApp, &QGuiApplication::focusObjectChanged, qApp, fitKeyboard);
     //: The language of this translation as a web page names it (a BCP 47 tag: "de", "pt-BR",
@@ -152,15 +152,15 @@ WebPlatform::WebPlatform()
     qApp->installEventFilter(new ModifierKeys(qApp));
     //: The first thing a screen reader meets on the web page: a button that makes the
     //: program's controls readable. %1 is the program's name.
-    web::startScreenReaderBridge(QCoreApplication::translate("WebPlatform", "Read %1 with a screen reader")
-                                     .arg(QString::fromLatin1(kProgramName)),
-                                 QString::fromLatin1(kProgramName));
+    web::startScreenReaderBridge(
+        QCoreApplication::translate("WebPlatform", "Read %1 with a screen reader").arg(programName()),
+        programName());
 }
 
-void WebPlatform::showMessage(const std::string& title, const std::string& text)
+void WebPlatform::showMessage(const QString& title, const QString& text)
 {
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromStdString(title),
-                                QString::fromStdString(text), QMessageBox::Ok, QApplication::activeWindow());
+    auto* box =
+        new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
     box->setAttribute(Qt::WA_DeleteOnClose);
     // As a desktop's message box waits: nothing else takes input until OK.
     box->setWindowModality(Qt::ApplicationModal);
@@ -195,7 +195,7 @@ void WebPlatform::endNow(int exitCode, const QString& lastMessage)
         //: Shown in the web browser, in the program's place, once it has ended (the menu's Exit, or
         //: the terms declined). %1 is the program's name.
         text += QCoreApplication::translate("WebPlatform", "%1 has ended. Reload the page to start it again.")
-                    .arg(QString::fromLatin1(kProgramName));
+                    .arg(programName());
         browser::showEndPage(kProgramName, text.toStdString());
     } catch (...) {
         // The run ends all the same, under the program's name alone.
@@ -221,10 +221,10 @@ std::unique_ptr<Platform> makeNativePlatform()
     return std::make_unique<WebPlatform>();
 }
 
-std::string programFolder()
+QString programFolder()
 {
     // Where the build puts the data files in the page's own file system.
-    return "/numbrook";
+    return QStringLiteral("/numbrook");
 }
 
 } // namespace numbrook

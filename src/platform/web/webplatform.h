@@ -21,7 +21,7 @@ class WebPlatform final : public DesktopPlatform {
 public:
     WebPlatform();
 
-    void showMessage(const std::string& title, const std::string& text) override;
+    void showMessage(const QString& title, const QString& text) override;
     [[noreturn]] void endProgram(int exitCode) override;
     void userDataWritten() override;
 
