@@ -175,12 +175,7 @@ def delay_once(command, orca, from_start):
         started = datetime.datetime.now()
         expected = []
     try:
-        for _ in range(2):
-            drill.next_problem(by_action=True)
-            first, second = drill.problem()
-            expected.append(f"{first} times {second}")
-            drill.check(by_action=True)
-            expected.append(f"Wrong: {first} times {second} is {first * second}.")
+        expected += drill.unanswered_twice()
         pressed = datetime.datetime.now()
         drill.next_problem(by_action=True)
         problem = "{} times {}".format(*drill.problem())

@@ -223,13 +223,7 @@ def at_the_programs_pace(child, app):
     drill = Drill(app)
     orca.mark()
     drill.choose_table(7)
-    expected = []
-    for _ in range(2):
-        drill.next_problem(by_action=True)
-        first, second = drill.problem()
-        expected.append(f"{first} times {second}")
-        drill.check(by_action=True)
-        expected.append(f"Wrong: {first} times {second} is {first * second}.")
+    expected = drill.unanswered_twice()
     time.sleep(4)
     # On a busy machine Orca may still be at work: the last result is waited
     # for, and then all must have been said.
@@ -311,6 +305,19 @@ class Drill:
         else:
             subprocess.run(["xdotool", "key", "Return"], check=True)
         self._until("check the answer", lambda: self._focused(self.next) and not self._enabled(self.check_button))
+
+    def unanswered_twice(self):
+        """"Next Problem" and "Check Answer" pressed through the bus twice, as
+        fast as the program takes them, each problem left unanswered: what
+        a screen reader must say of them, in order."""
+        said = []
+        for _ in range(2):
+            self.next_problem(by_action=True)
+            first, second = self.problem()
+            said.append(f"{first} times {second}")
+            self.check(by_action=True)
+            said.append(f"Wrong: {first} times {second} is {first * second}.")
+        return said
 
     def test_me(self, by_action):
         if by_action:

@@ -110,3 +110,15 @@ export async function clickMenu(page, index, rightToLeft = false) {
   await page.mouse.click(x, (menuBand[0] + menuBand[1]) / 2);
   return settled(page);
 }
+
+// Keys by name; "Shift+Tab" holds Shift around Tab.
+export async function press(page, ...keys) {
+  for (const key of keys) {
+    const [modifier, name] = key.includes('+') ? key.split('+') : [null, key];
+    if (modifier)
+      await page.keyboard.down(modifier);
+    await page.keyboard.press(name);
+    if (modifier)
+      await page.keyboard.up(modifier);
+  }
+}

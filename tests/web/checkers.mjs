@@ -6,7 +6,7 @@
 // accessibility score of the page.
 import {createRequire} from 'node:module';
 import {navigation, snapshot} from 'lighthouse';
-import {clickMenu, openBrowser, ready, settled, viewport} from './browser.mjs';
+import {clickMenu, openBrowser, press, ready, settled, viewport} from './browser.mjs';
 import {turnOnMirror} from './devices.mjs';
 
 const require = createRequire(import.meta.url);
@@ -74,18 +74,6 @@ export function crowdedTargets(targets) {
 
 const smallest = (targets) => targets.reduce((s, t) => (!s || Math.min(t.width, t.height) < Math.min(s.width, s.height) ? t : s), null);
 const size = (t) => `${t.name} ${Math.round(t.width)} x ${Math.round(t.height)}`;
-
-// Keys by name; "Shift+Tab" holds Shift around Tab.
-async function press(page, ...keys) {
-  for (const key of keys) {
-    const [modifier, name] = key.includes('+') ? key.split('+') : [null, key];
-    if (modifier)
-      await page.keyboard.down(modifier);
-    await page.keyboard.press(name);
-    if (modifier)
-      await page.keyboard.up(modifier);
-  }
-}
 
 // The windows in the order a first run meets them, each reached from the
 // one before as a child reaches it: by the keyboard, or the main menu's

@@ -13,7 +13,7 @@
 // per check.
 import fs from 'node:fs';
 import path from 'node:path';
-import {clickMenu, menuBand, openBrowser, ready, settled} from './browser.mjs';
+import {clickMenu, menuBand, openBrowser, press, ready, settled} from './browser.mjs';
 import {difference, findPicture, inkCentre, readBmp} from './screen.mjs';
 import {windowsComeAndGo} from './mirror.mjs';
 import {withinReach} from './reach.mjs';
@@ -34,18 +34,6 @@ function check(name, ok, detail = '') {
     failures++;
 }
 const save = (name, shot) => fs.writeFileSync(path.join(shots, name), shot.png);
-
-// Keys by name; "Shift+Tab" holds Shift around Tab.
-async function press(page, ...keys) {
-  for (const key of keys) {
-    const [modifier, name] = key.includes('+') ? key.split('+') : [null, key];
-    if (modifier)
-      await page.keyboard.down(modifier);
-    await page.keyboard.press(name);
-    if (modifier)
-      await page.keyboard.up(modifier);
-  }
-}
 
 // One key whose character is not on a US keyboard, as another layout sends it.
 async function typeKey(page, character) {
