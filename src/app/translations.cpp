@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QTranslator>
 
 namespace numbrook {
@@ -36,21 +35,29 @@ bool install(const QString& catalogue, const QString& language)
 
 QStringList shippedLanguages()
 {
+    // The names are matched by hand: a name filter would compile a regular
+    // expression, and with it load its engine, at every start.
+    constexpr QLatin1StringView prefix("numbrook_");
+    constexpr QLatin1StringView suffix(".qm");
     QStringList languages;
-    const QDir folder(QString::fromLatin1(kTranslationsFolder), QStringLiteral("numbrook_*.qm"));
-    for (const QFileInfo& file : folder.entryInfoList())
-        languages << file.completeBaseName().mid(int(sizeof "numbrook_") - 1);
+    for (const QString& name : QDir(QString::fromLatin1(kTranslationsFolder)).entryList(QDir::Files)) {
+        if (name.startsWith(prefix) && name.endsWith(suffix) && name.size() > prefix.size() + suffix.size())
+            languages << name.sliced(prefix.size(), name.size() - prefix.size() - suffix.size());
+    }
     return languages;
 }
 
 QString installTranslations(const QStringList& uiLanguages)
 {
-    const QStringList shipped = shippedLanguages();
+    // Looked up once a language other than English is asked for.
+    QStringList shipped;
     for (const QString& uiLanguage : uiLanguages) {
         // "pt-BR" is shipped as "pt_BR"; "de-AT" falls back to "de".
         const QLocale locale(uiLanguage);
         if (locale.language() == QLocale::English || locale.language() == QLocale::C)
             return {};
+        if (shipped.isEmpty())
+            shipped = shippedLanguages();
         const QString name = locale.name();                // e.g. de_AT, pt_BR, zh_CN
         const QString language = name.section(u'_', 0, 0); // e.g. de
         for (const QString& candidate : {name, language}) {
