@@ -16,8 +16,6 @@
 #include "drill/drillstate.h"
 #include "drill/frmmultiply.h"
 
-#include "widgets/fonts.h"
-
 #include "platform/desktopplatform.h"
 
 #include <QAction>
@@ -90,7 +88,6 @@ int main(int argc, char* argv[])
     const int settle = std::min(300, interval / 3);
     const bool wrong = argc <= 3 || std::strcmp(argv[3], "right") != 0;
     QApplication app(argc, argv);
-    installFontSubstitutes();
 
     // A program folder with the data files and the terms accepted; the beep
     // module is found beside this program, as beside the real one.

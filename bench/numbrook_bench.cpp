@@ -10,8 +10,6 @@
 
 #include "drill/frmmultiply.h"
 
-#include "widgets/fonts.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -321,7 +319,6 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     standardHandler = qInstallMessageHandler(quietHandler);
     QApplication app(argc, argv);
-    installFontSubstitutes(); // as the program does before its first window
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

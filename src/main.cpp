@@ -3,8 +3,6 @@
 #include "app/appcontext.h"
 #include "app/translations.h"
 
-#include "widgets/fonts.h"
-
 #include "platform/native.h"
 
 #include <QApplication>
@@ -18,7 +16,6 @@ int main(int argc, char* argv[])
     icon.addFile(QStringLiteral(":/icons/48/numbrook.png"));
     icon.addFile(QStringLiteral(":/icons/128/numbrook.png"));
     QApplication::setWindowIcon(icon);
-    numbrook::installFontSubstitutes();
     // The user's language, the desktop's or the browser's, before any window is made.
     numbrook::installTranslations(numbrook::preferredLanguages());
     const std::unique_ptr<numbrook::Platform> platform = numbrook::makeNativePlatform();

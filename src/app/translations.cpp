@@ -1,5 +1,7 @@
 #include "app/translations.h"
 
+#include "widgets/fonts.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QTranslator>
@@ -55,7 +57,7 @@ QString installTranslations(const QStringList& uiLanguages)
         // "pt-BR" is shipped as "pt_BR"; "de-AT" falls back to "de".
         const QLocale locale(uiLanguage);
         if (locale.language() == QLocale::English || locale.language() == QLocale::C)
-            return {};
+            break;
         if (shipped.isEmpty())
             shipped = shippedLanguages();
         const QString name = locale.name();                // e.g. de_AT, pt_BR, zh_CN
@@ -63,10 +65,12 @@ QString installTranslations(const QStringList& uiLanguages)
         for (const QString& candidate : {name, language}) {
             if (shipped.contains(candidate) && install(QStringLiteral("numbrook"), candidate)) {
                 install(QStringLiteral("qtbase"), candidate);
+                setShownScript(QLocale(candidate).script());
                 return candidate;
             }
         }
     }
+    setShownScript(QLocale::LatinScript);
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include "widgets/clickablelabel.h"
 #include "widgets/colours.h"
 #include "widgets/contrast.h"
+#include "widgets/fonts.h"
 #include "widgets/linecontrol.h"
 #include "widgets/linklabel.h"
 #include "widgets/mirroring.h"
@@ -21,7 +22,8 @@ namespace numbrook {
 
 QFont FontSpec::toFont() const
 {
-    QFont font{QString::fromLatin1(family)};
+    QFont font;
+    font.setFamilies(designFontFamilies(family));
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);

@@ -1,20 +1,60 @@
 #include "widgets/fonts.h"
 
-#include <QFont>
-#include <QStringList>
+#include <QFontDatabase>
 
 namespace numbrook {
+namespace {
 
-void installFontSubstitutes()
+struct StandIns {
+    QLatin1StringView design;
+    QLatin1StringView sameMetrics;
+    QLatin1StringView arabic;
+    QLatin1StringView han;
+};
+
+// The Liberation fonts share the metrics of the design fonts; the Noto fonts
+// carry the scripts they lack.
+constexpr StandIns kStandIns[] = {
+    {QLatin1StringView("MS Sans Serif"),   QLatin1StringView("Liberation Sans"),
+     QLatin1StringView("Noto Sans Arabic UI"),  QLatin1StringView("Noto Sans CJK SC") },
+    {QLatin1StringView("Times New Roman"), QLatin1StringView("Liberation Serif"),
+     QLatin1StringView("Noto Naskh Arabic UI"), QLatin1StringView("Noto Serif CJK SC")},
+};
+
+QLocale::Script shownScript = QLocale::LatinScript;
+
+} // namespace
+
+void setShownScript(QLocale::Script script)
 {
-    // The Liberation fonts share the metrics of the design fonts; the Noto
-    // fonts after them carry the scripts they lack (Arabic, Chinese).
-    const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans Arabic UI"),
-                              QStringLiteral("Noto Sans CJK SC")};
-    const QStringList serif = {QStringLiteral("Liberation Serif"), QStringLiteral("Noto Naskh Arabic UI"),
-                               QStringLiteral("Noto Serif CJK SC")};
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), serif);
+    shownScript = script;
+}
+
+QStringList designFontFamilies(const char* designFamily)
+{
+    const QString design = QString::fromLatin1(designFamily);
+    for (const StandIns& standIns : kStandIns) {
+        if (standIns.design != design)
+            continue;
+        QStringList families{QFontDatabase::hasFamily(design) ? design : QString(standIns.sameMetrics)};
+        // Only the shown script's fonts: each font named after the first has
+        // the font system look through all the fonts it knows, which is most
+        // of what it costs to open a window.
+        switch (shownScript) {
+        case QLocale::ArabicScript:
+            families << QString(standIns.arabic);
+            break;
+        case QLocale::HanScript:
+        case QLocale::SimplifiedHanScript:
+        case QLocale::TraditionalHanScript:
+            families << QString(standIns.han);
+            break;
+        default:
+            break;
+        }
+        return families;
+    }
+    return {design};
 }
 
 } // namespace numbrook

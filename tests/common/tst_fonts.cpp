@@ -1,3 +1,5 @@
+#include "drawnfonts.h"
+
 #include "widgets/design.h"
 #include "widgets/fonts.h"
 
@@ -6,20 +8,25 @@
 
 using namespace numbrook;
 
+Q_DECLARE_METATYPE(QLocale::Script)
+
 // The designs are measured in two Windows fonts; on this platform they must
-// come out in the Liberation fonts of the same metrics, whatever the style.
+// come out in the Liberation fonts of the same metrics, whatever the style,
+// and the letters of the script shown in its own font for each design font.
 class TestFonts : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void cleanup();
     void designFontsResolveToMetricCompatibleFonts_data();
     void designFontsResolveToMetricCompatibleFonts();
+    void eachScriptShownIsDrawnInItsFont_data();
+    void eachScriptShownIsDrawnInItsFont();
 };
 
-void TestFonts::initTestCase()
+void TestFonts::cleanup()
 {
-    installFontSubstitutes();
+    setShownScript(QLocale::LatinScript);
 }
 
 void TestFonts::designFontsResolveToMetricCompatibleFonts_data()
@@ -50,6 +57,40 @@ void TestFonts::designFontsResolveToMetricCompatibleFonts()
     QCOMPARE(info.family(), family);
     QCOMPARE(info.bold(), bold);
     QCOMPARE(info.italic(), italic);
+}
+
+void TestFonts::eachScriptShownIsDrawnInItsFont_data()
+{
+    QTest::addColumn<QLocale::Script>("script");
+    QTest::addColumn<bool>("isSerif");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("families");
+    const QString arabic = QStringLiteral("ابدأ");
+    const QString chinese = QStringLiteral("开始");
+    QTest::newRow("Latin, sans") << QLocale::LatinScript << false << "Start Over"
+                                 << QStringList{"Liberation Sans"};
+    QTest::newRow("Arabic, sans") << QLocale::ArabicScript << false << arabic
+                                  << QStringList{"Noto Sans Arabic UI"};
+    QTest::newRow("Arabic, serif") << QLocale::ArabicScript << true << arabic
+                                   << QStringList{"Noto Naskh Arabic UI"};
+    QTest::newRow("Arabic with digits")
+        << QLocale::ArabicScript << false << QStringLiteral("7 × 3 = ") + arabic
+        << QStringList{"Liberation Sans", "Noto Sans Arabic UI"};
+    QTest::newRow("Chinese, sans") << QLocale::SimplifiedHanScript << false << chinese
+                                   << QStringList{"Noto Sans CJK SC"};
+    QTest::newRow("Chinese, serif") << QLocale::SimplifiedHanScript << true << chinese
+                                    << QStringList{"Noto Serif CJK SC"};
+}
+
+void TestFonts::eachScriptShownIsDrawnInItsFont()
+{
+    QFETCH(QLocale::Script, script);
+    QFETCH(bool, isSerif);
+    QFETCH(QString, text);
+    QFETCH(QStringList, families);
+    setShownScript(script);
+    const FontSpec design = isSerif ? serif(14.25, true, false) : sansSerif(8.25);
+    QCOMPARE(drawingFamilies(design.toFont(), text), families);
 }
 
 QTEST_MAIN(TestFonts)

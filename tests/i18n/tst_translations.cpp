@@ -1,5 +1,6 @@
 #include "captions.h"
 #include "controls.h"
+#include "drawnfonts.h"
 #include "languagescope.h"
 #include "programfixture.h"
 
@@ -14,7 +15,7 @@
 #include "app/childwindow.h"
 #include "app/translations.h"
 
-#include "widgets/fonts.h"
+#include "widgets/design.h"
 #include "widgets/mirroring.h"
 
 #include "platform/identity.h"
@@ -304,7 +305,6 @@ private:
 
 void TestTranslations::initTestCase()
 {
-    installFontSubstitutes();
     QVERIFY2(!sourceTexts().isEmpty(), "the pseudo-translation was not built");
 }
 
@@ -478,37 +478,45 @@ void TestTranslations::desktopLanguageChoosesTheTranslation_data()
     QTest::addColumn<QStringList>("uiLanguages");
     QTest::addColumn<QString>("installed");
     QTest::addColumn<QString>("startText");
+    QTest::addColumn<QString>("drawnIn");
+    const QString latin = QStringLiteral("Liberation Sans");
     QTest::newRow("German") << QStringList{"de-DE"} << "de"
-                            << "Start";
+                            << "Start" << latin;
     QTest::newRow("Austrian German falls back to German") << QStringList{"de-AT", "de"} << "de"
-                                                          << "Start";
+                                                          << "Start" << latin;
     QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "pt_BR"
-                                          << "Começar";
+                                          << "Começar" << latin;
     QTest::newRow("simplified Chinese") << QStringList{"zh-Hans-CN", "zh-CN", "zh"} << "zh_CN"
-                                        << "开始";
+                                        << "开始"
+                                        << "Noto Sans CJK SC";
     QTest::newRow("Arabic") << QStringList{"ar-EG"} << "ar"
-                            << "ابدأ";
+                            << "ابدأ"
+                            << "Noto Sans Arabic UI";
     QTest::newRow("English first wins") << QStringList{"en-GB", "fr-FR"} << ""
-                                        << "Start";
+                                        << "Start" << latin;
     QTest::newRow("a language not shipped, then Italian") << QStringList{"ja-JP", "it-IT"} << "it"
-                                                          << "Inizia";
+                                                          << "Inizia" << latin;
     QTest::newRow("no language shipped") << QStringList{"ja-JP", "ko-KR"} << ""
-                                         << "Start";
+                                         << "Start" << latin;
     QTest::newRow("the C locale") << QStringList{"C"} << ""
-                                  << "Start";
+                                  << "Start" << latin;
 }
 
+// The translation chosen brings its words, its direction and the font of its
+// script into every design font.
 void TestTranslations::desktopLanguageChoosesTheTranslation()
 {
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, installed);
     QFETCH(QString, startText);
+    QFETCH(QString, drawnIn);
     const LanguageScope scope = LanguageScope::fromDesktop(uiLanguages);
     QCOMPARE(scope.installed(), installed);
     ProgramFixture fixture;
     fixture.start();
     QCOMPARE(fixture.menuBarTexts().value(1), startText);
     QCOMPARE(QGuiApplication::isRightToLeft(), installed == QStringLiteral("ar"));
+    QCOMPARE(drawingFamilies(sansSerif(8.25).toFont(), startText), QStringList{drawnIn});
 }
 
 // Under Arabic each control stands where the mirror image of its design puts

@@ -8,8 +8,6 @@
 
 #include "app/childwindow.h"
 
-#include "widgets/fonts.h"
-
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -27,7 +25,6 @@ class TestCaptions : public QObject {
 
 private slots:
     void initTestCase_data();
-    void initTestCase();
     void init();
     void cleanup();
     void childWindowCaptionsFit_data();
@@ -56,11 +53,6 @@ void TestCaptions::initTestCase_data()
     QTest::addColumn<QString>("language");
     for (const QString& language : LanguageScope::everyLanguage())
         QTest::newRow(qPrintable(language)) << language;
-}
-
-void TestCaptions::initTestCase()
-{
-    installFontSubstitutes(); // as the program does at start-up
 }
 
 void TestCaptions::init()

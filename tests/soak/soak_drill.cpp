@@ -15,8 +15,6 @@
 #include "drill/frmmultiply.h"
 #include "drill/numbers.h"
 
-#include "widgets/fonts.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -75,7 +73,6 @@ QString typedAnswer(long cycle, const QLabel* multiplicand, const QLabel* multip
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    installFontSubstitutes();
     const long cycles = std::max(10L, argc > 1 ? std::atol(argv[1]) : 100000L);
     const long checkpoint = cycles / 10;
 
