@@ -2,6 +2,8 @@
 
 #include <QFontDatabase>
 
+#include <algorithm>
+
 namespace numbrook {
 namespace {
 
@@ -23,6 +25,21 @@ constexpr StandIns kStandIns[] = {
 
 QLocale::Script shownScript = QLocale::LatinScript;
 
+// Whether the system has the family under this very name, as Qt lists it
+// ("Family [Foundry]" where foundries share a name). Unlike hasFamily(), this
+// does not ask the font system for the aliases of the name, which costs about
+// a millisecond a call.
+bool systemHas(const QString& family)
+{
+    const QStringList families = QFontDatabase::families();
+    return std::any_of(families.cbegin(), families.cend(), [&family](const QString& listed) {
+        const qsizetype foundry = listed.indexOf(QLatin1StringView(" ["));
+        return QStringView(listed)
+                   .left(foundry < 0 ? listed.size() : foundry)
+                   .compare(family, Qt::CaseInsensitive) == 0;
+    });
+}
+
 } // namespace
 
 void setShownScript(QLocale::Script script)
@@ -36,7 +53,7 @@ QStringList designFontFamilies(const char* designFamily)
     for (const StandIns& standIns : kStandIns) {
         if (standIns.design != design)
             continue;
-        QStringList families{QFontDatabase::hasFamily(design) ? design : QString(standIns.sameMetrics)};
+        QStringList families{systemHas(design) ? design : QString(standIns.sameMetrics)};
         // Only the shown script's fonts: each font named after the first has
         // the font system look through all the fonts it knows, which is most
         // of what it costs to open a window.

@@ -18,6 +18,7 @@ QStringList drawingFamilies(const QFont& font, const QString& text)
         if (!families.contains(family))
             families << family;
     }
+    families.sort();
     return families;
 }
 
