@@ -35,14 +35,15 @@ frmAgree::frmAgree(AppContext& context, AgreementStore store)
       m_store(std::move(store))
 {
     setObjectName(QStringLiteral("frmAgree"));
-    setWindowTitle(tr("License"));
     resize(kDesignClientSize);
 }
 
-// Most runs pass straight on to the main window, so the controls, and the
-// fonts they measure themselves in, wait until the terms are to be shown.
+// Most runs pass straight on to the main window, so the title, the controls,
+// and the fonts they measure themselves in, wait until the terms are to be
+// shown.
 void frmAgree::buildDesign()
 {
+    setWindowTitle(tr("License"));
     Designer d(scrollingPage(this, kDesignClientSize), dialogFont(), systemColour(SystemColour::ButtonFace));
     m_heading =
         d.label("Label1", tr("Software License Agreement"), {2400, 240, 3855, 495}, sansSerif(12, true));

@@ -1,6 +1,9 @@
 #include "platform/web/browser.h"
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
+#include <emscripten/html5.h>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -340,6 +343,25 @@ void keepQtWindowsStill()
 void setPageLanguage(const std::string& language, bool rightToLeft)
 {
     js_set_page_language(language.c_str(), rightToLeft ? 1 : 0);
+}
+
+void afterNextFrame(std::function<void()> work)
+{
+    // Qt's page draws its windows in animation frame callbacks too. Asked
+    // for before a window shows, this callback comes first in the frame that
+    // draws it, and the task it sets runs once that frame is drawn.
+    emscripten_request_animation_frame(
+        [](double, void* work) -> EM_BOOL {
+            emscripten_set_timeout(
+                [](void* work) {
+                    const std::unique_ptr<std::function<void()>> owned(
+                        static_cast<std::function<void()>*>(work));
+                    (*owned)();
+                },
+                0, work);
+            return EM_FALSE;
+        },
+        new std::function<void()>(std::move(work)));
 }
 
 void showEndPage(const std::string& heading, const std::string& text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -40,6 +41,11 @@ void keepQtWindowsStill();
 // The language of the page's text, as a web page names it ("de", "pt-BR"),
 // and whether it reads right to left: what a screen reader speaks it in.
 void setPageLanguage(const std::string& language, bool rightToLeft);
+
+// Runs the work in a task of its own once the browser has run its next
+// frame's drawing, which for work asked for before the first window shows is
+// the frame that first shows it: what that picture does not need can wait.
+void afterNextFrame(std::function<void()> work);
 
 // Puts a plain page with these lines in place of the program.
 void showEndPage(const std::string& heading, const std::string& text);

@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QtGui/private/qaccessiblebridgeutils_p.h>
 #include <QtGui/private/qguiapplication_p.h>
@@ -231,13 +230,19 @@ void onAccessibilityUpdate(QAccessibleEvent* event)
         speak(title == text ? text : QStringList{title, text}.join(QStringLiteral(". ")));
         break;
     }
-    case QAccessible::Focus:
+    case QAccessible::Focus: {
         // As a desktop reader says it: the control, then what it carries.
-        speak(QStringList{accessible->text(QAccessible::Name), accessible->text(QAccessible::Description)}
-                  .filter(QRegularExpression(QStringLiteral("\\S")))
-                  .join(QStringLiteral(". ")));
+        // (Blanks are left out by hand: a regular expression would load its
+        // engine at the first focus, before the first window is on show.)
+        QStringList parts;
+        for (const QString& part :
+             {accessible->text(QAccessible::Name), accessible->text(QAccessible::Description)})
+            if (!part.trimmed().isEmpty())
+                parts << part;
+        speak(parts.join(QStringLiteral(". ")));
         completeElement(accessible);
         break;
+    }
     case QAccessible::ObjectShow:
         completeElement(accessible);
         showTree(accessible);

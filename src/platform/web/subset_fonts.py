@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Cuts the fonts a browser page needs down to the characters it can show.
 
-    subset_fonts.py OUT_DIR QT_TS_DIR --font=NAME=FILE[#FAMILY]... --qt-context=NAME... TS_FILE...
+    subset_fonts.py OUT_DIR QT_TS_DIR --font=SCRIPT/NAME=FILE[#FAMILY]... --qt-context=NAME... TS_FILE...
 
 A page can use no font of the system's, so the program carries its own: the
 Liberation fonts, which share the design fonts' metrics, and the Noto fonts
@@ -11,9 +11,17 @@ texts that the program shows (those of the --qt-context classes, from
 QT_TS_DIR: the standard buttons, edit menus, key names), printable ASCII, Latin-1 and the digits of the scripts a child
 may type, they are a few hundred kilobytes.
 
-Each --font names a cut-down file NAME, made in OUT_DIR from the system's
-font FILE under /usr/share/fonts, or from its FAMILY where FILE is a
-collection; the list is the build's (src/platform/web/CMakeLists.txt).
+Each --font names a cut-down file SCRIPT/NAME, made in OUT_DIR from the
+system's font FILE under /usr/share/fonts, or from its FAMILY where FILE is
+a collection; the list is the build's (src/platform/web/CMakeLists.txt).
+Each SCRIPT folder holds the fonts of one script.
+
+OUT_DIR/scripts.txt says which of those folders each language draws its
+texts from, one line for each: the language's name for the page (the
+translation of "en" in WebPlatform, as the page tells the browser), then
+the folders. A character counts for the first folder, in the order of the
+--font list, whose fonts have it. The page registers those fonts before its
+first window shows, and the others after (src/platform/web/webplatform.cpp).
 """
 import argparse
 import pathlib
@@ -35,15 +43,27 @@ DIGIT_ZEROS = [0x30, 0x660, 0x6F0, 0x966, 0x9E6, 0xE50, 0xFF10]
 VERTICAL_FEATURES = {"vert", "vrt2", "vkrn", "vpal", "valt", "vhal", "vchw", "vjmo"}
 
 
-def texts_of(ts_file, contexts=None):
+def texts_of(ts_file, contexts=None, tags=("source", "translation", "numerusform")):
     root = ElementTree.parse(ts_file).getroot()
     for context in root.iter("context"):
         if contexts is not None and context.findtext("name") not in contexts:
             continue
         for message in context.iter("message"):
-            for tag in ("source", "translation", "numerusform"):
+            for tag in tags:
                 for element in message.iter(tag):
                     yield element.text or ""
+
+
+def page_language(ts_file):
+    """The language's name for the page: its translation of "en" in WebPlatform."""
+    root = ElementTree.parse(ts_file).getroot()
+    for context in root.iter("context"):
+        if context.findtext("name") != "WebPlatform":
+            continue
+        for message in context.iter("message"):
+            if message.findtext("source") == "en" and message.findtext("translation"):
+                return message.findtext("translation")
+    return "en"
 
 
 def typed_digits():
@@ -51,10 +71,15 @@ def typed_digits():
     return {chr(zero + d) for zero in DIGIT_ZEROS for d in range(10)}
 
 
+def always_shown():
+    """What any language may show besides its texts."""
+    chars = {chr(c) for c in range(0x20, 0x7F)} | {chr(c) for c in range(0xA0, 0x100)}
+    return chars | set("\u2068\u2069\u200f\u200e\u00d7\u2026")  # isolates, marks, times, ellipsis
+
+
 def shown_characters(qt_ts_dir, qt_contexts, ts_files):
     """Every character the program and Qt can show, in every language."""
-    chars = {chr(c) for c in range(0x20, 0x7F)} | {chr(c) for c in range(0xA0, 0x100)}
-    chars |= set("\u2068\u2069\u200f\u200e\u00d7\u2026")  # isolates, marks, times, ellipsis
+    chars = always_shown()
     for ts_file in ts_files:
         for text in texts_of(ts_file):
             chars |= set(text)
@@ -62,6 +87,51 @@ def shown_characters(qt_ts_dir, qt_contexts, ts_files):
         for text in texts_of(ts_file, qt_contexts):
             chars |= set(text)
     return "".join(sorted(chars))
+
+
+def characters_by_language(qt_ts_dir, qt_contexts, ts_files):
+    """Each language's page name with the characters it shows: its own and Qt's
+    texts (numbrook_LANG.ts with qtbase_LANG.ts), and for English, the
+    source texts of both."""
+    english = always_shown()
+    languages = {}
+    for ts_file in ts_files:
+        ts_file = pathlib.Path(ts_file)
+        chars = always_shown()
+        for text in texts_of(ts_file):
+            chars |= set(text)
+        english |= {c for text in texts_of(ts_file, tags=("source",)) for c in text}
+        qt_ts = pathlib.Path(qt_ts_dir) / ts_file.name.replace("numbrook_", "qtbase_", 1)
+        if qt_ts.exists():
+            for text in texts_of(qt_ts, qt_contexts):
+                chars |= set(text)
+            english |= {c for text in texts_of(qt_ts, qt_contexts, ("source",)) for c in text}
+        language = page_language(ts_file)
+        languages[language] = languages.get(language, set()) | chars
+    languages["en"] = languages.get("en", set()) | english
+    return languages
+
+
+def scripts_by_language(languages, fonts):
+    """Each language's script folders, from (SCRIPT/NAME, font) in the build's
+    order: for each character, the first folder whose fonts have it."""
+    scripts = []
+    covered = {}
+    for name, font in fonts:
+        script = name.partition("/")[0]
+        if script not in covered:
+            scripts.append(script)
+            covered[script] = set()
+        covered[script] |= {chr(code) for code in font.getBestCmap()}
+    lines = []
+    for language, chars in sorted(languages.items()):
+        used = set()
+        for c in drawn(chars):
+            first = next((script for script in scripts if c in covered[script]), None)
+            if first is not None:
+                used.add(first)
+        lines.append(" ".join([language] + [script for script in scripts if script in used]))
+    return "\n".join(lines) + "\n"
 
 
 def find(file):
@@ -143,14 +213,17 @@ def main():
         subsetter = subset.Subsetter(options)
         subsetter.populate(text=text)
         subsetter.subset(font)
+        (out_dir / name).parent.mkdir(parents=True, exist_ok=True)
         font.save(out_dir / name)
-        made.append(font)
+        made.append((name, font))
     # A text with a character that no font has would be drawn with a box.
     # (A script's digits that none has are left to the browser's box, as the
     # typed text they are.)
-    missing = missing_glyphs(shown, made)
+    missing = missing_glyphs(shown, [font for _, font in made])
     if missing:
         raise SystemExit("No font has a glyph for " + ", ".join(f"U+{ord(c):04X}" for c in missing))
+    languages = characters_by_language(args.qt_ts_dir, set(args.qt_contexts), args.ts_files)
+    (out_dir / "scripts.txt").write_text(scripts_by_language(languages, made), encoding="utf-8")
 
 
 if __name__ == "__main__":

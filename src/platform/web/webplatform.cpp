@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QResource>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -30,13 +31,59 @@ namespace {
 constexpr char kStorageKey[] = "numbrook/user-data";
 
 // The fonts the design needs, cut down to the program's own texts in every
-// language it speaks (see src/platform/web/CMakeLists.txt); a browser page
-// can use no font of the system's.
-void addFonts()
+// language it speaks, one folder for each script (see
+// src/platform/web/CMakeLists.txt); a browser page can use no font of the
+// system's.
+void addFontsOf(const QString& script)
 {
-    QDirIterator fonts(QStringLiteral(":/fonts"));
-    while (fonts.hasNext())
-        QFontDatabase::addApplicationFont(fonts.next());
+    QDirIterator fonts(QStringLiteral(":/fonts/") + script, QDir::Files);
+    while (fonts.hasNext()) {
+        // Read where the program keeps it, uncompressed, rather than copied.
+        const QResource font(fonts.next());
+        if (font.compressionAlgorithm() == QResource::NoCompression)
+            QFontDatabase::addApplicationFontFromData(
+                QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()), font.size()));
+        else
+            QFontDatabase::addApplicationFont(font.fileName());
+    }
+}
+
+// The scripts a language's texts draw from, by its name for the page (the
+// build's fonts/scripts.txt); none for a language it does not list.
+QStringList scriptsOf(const QString& language)
+{
+    QFile scripts(QStringLiteral(":/fonts/scripts.txt"));
+    if (!scripts.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    while (!scripts.atEnd()) {
+        const QStringList line =
+            QString::fromUtf8(scripts.readLine()).trimmed().split(u' ', Qt::SkipEmptyParts);
+        if (!line.isEmpty() && line.first() == language)
+            return line.mid(1);
+    }
+    return {};
+}
+
+// The fonts of the scripts the shown language draws from come before the
+// first window shows; the others, which a digit typed in another script
+// needs, once it is on show (all at once where the language is not listed).
+void addFonts(const QString& language)
+{
+    const QStringList first = scriptsOf(language);
+    QStringList later;
+    QDirIterator scripts(QStringLiteral(":/fonts"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (scripts.hasNext()) {
+        const QString script = scripts.nextFileInfo().fileName();
+        if (first.isEmpty() || first.contains(script))
+            addFontsOf(script);
+        else
+            later << script;
+    }
+    if (!later.isEmpty())
+        browser::afterNextFrame([later] {
+            for (const QString& script : later)
+                addFontsOf(script);
+        });
     // Qt's own texts (the menus, a message box and its buttons) are drawn in
     // the application's font. Qt's page would bring a font for them; this
     // page brings none but the program's, whose sans serif faces stand in,
@@ -51,8 +98,9 @@ void addFonts()
 // terms goes to the user's own folder, which the browser keeps.
 void makeReadOnly(const QString& folder)
 {
-    for (const QString& name : QDir(folder).entryList(QDir::Files))
-        ::chmod(QFile::encodeName(folder + u'/' + name).constData(), 0444);
+    QDirIterator files(folder, QDir::Files);
+    while (files.hasNext())
+        ::chmod(QFile::encodeName(files.next()).constData(), 0444);
     ::chmod(QFile::encodeName(folder).constData(), 0555);
 }
 
@@ -140,14 +188,14 @@ private:
 WebPlatform::WebPlatform()
     : m_userFolder(userFolder())
 {
-    addFonts();
+    //: The language of this translation as a web page names it (a BCP 47 tag: "de", "pt-BR",
+    //: "zh-CN"), so that a screen reader reads the page in it.
+    const QString language = QCoreApplication::translate("WebPlatform", "en");
+    addFonts(language);
     makeReadOnly(programFolder());
     restoreUserFolder(m_userFolder);
     QObject::connect(qApp, &QGuiApplication::focusObjectChanged, qApp, fitKeyboard);
-    //: The language of this translation as a web page names it (a BCP 47 tag: "de", "pt-BR",
-    //: "zh-CN"), so that a screen reader reads the page in it.
-    browser::setPageLanguage(QCoreApplication::translate("WebPlatform", "en").toStdString(),
-                             QGuiApplication::layoutDirection() == Qt::RightToLeft);
+    browser::setPageLanguage(language.toStdString(), QGuiApplication::layoutDirection() == Qt::RightToLeft);
     web::giveWindowsRoom();
     qApp->installEventFilter(new ModifierKeys(qApp));
     //: The first thing a screen reader meets on the web page: a button that makes the
