@@ -264,8 +264,9 @@ public:
               1.5);
         ratio(out, "twelve-question round (24 faces)", "TwelveQuestionRound", "BarePictureLoad/loads:24", 0);
         std::fprintf(out, "\n%-36s %10s %10s %10s\n", "drill step", "real us", "cpu us", "target us");
-        for (const char* step : {"LoadDrillWindow", "NextProblem", "CheckAnswer/testmode:0",
-                                 "CheckAnswer/testmode:1", "StartOver", "TestMe"})
+        // The window loads have no target of their own: the start-up does.
+        for (const char* step :
+             {"NextProblem", "CheckAnswer/testmode:0", "CheckAnswer/testmode:1", "StartOver", "TestMe"})
             absolute(out, step, 1000);
     }
 
