@@ -1,5 +1,6 @@
 #include "app/windowmanager.h"
 
+#include "app/accessibleframe.h"
 #include "app/childwindow.h"
 #include "app/withinreach.h"
 
@@ -14,6 +15,7 @@ namespace numbrook {
 
 void WindowManager::setArea(QMdiArea* area)
 {
+    installAccessibleFrames();
     m_area = area;
     m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     keepFocusInView(m_area);

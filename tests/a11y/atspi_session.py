@@ -9,8 +9,9 @@ import tempfile
 import time
 
 
-def start_xvfb(processes):
-    """Starts Xvfb on a free display and returns its name. -noreset: by
+def start_xvfb(processes, screen="1280x1024"):
+    """Starts Xvfb with a screen of that size on a free display and returns
+    its name. -noreset: by
     default the server resets when its last client leaves (the accessibility
     bus launcher does, early), and drops whoever connects meanwhile. -r: no
     auto-repeat, so a key held until the screen reader has echoed it is one
@@ -19,7 +20,7 @@ def start_xvfb(processes):
     for number in range(first, first + 50):
         if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
             continue
-        server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset", "-r"],
+        server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", f"{screen}x24", "-nolisten", "tcp", "-noreset", "-r"],
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + 10
         while time.monotonic() < deadline and server.poll() is None:
@@ -63,15 +64,15 @@ def accepted_copy(program):
 
 
 @contextlib.contextmanager
-def desktop(window_manager=False, own_display=True):
-    """Starts Xvfb (unless told to use the display it runs on, as under
-    xvfb-run) and a D-Bus session bus, points this process at both, and stops
+def desktop(window_manager=False, own_display=True, screen="1280x1024"):
+    """Starts Xvfb with a screen of that size (unless told to use the display
+    it runs on, as under xvfb-run) and a D-Bus session bus, points this process at both, and stops
     them again on the way out."""
     processes = []
     runtime = tempfile.mkdtemp(prefix="numbrook-a11y-")
     try:
         if own_display:
-            os.environ["DISPLAY"] = start_xvfb(processes)
+            os.environ["DISPLAY"] = start_xvfb(processes, screen)
         os.environ["XDG_RUNTIME_DIR"] = runtime
         bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                                stdout=subprocess.PIPE, text=True)
