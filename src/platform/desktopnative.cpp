@@ -1,6 +1,7 @@
 // A desktop run: the program's data files sit beside it.
 #include "platform/desktopplatform.h"
 #include "platform/native.h"
+#include "platform/systemannouncements.h"
 
 #include <QCoreApplication>
 
@@ -8,6 +9,7 @@ namespace numbrook {
 
 std::unique_ptr<Platform> makeNativePlatform()
 {
+    startSystemAnnouncements();
     return std::make_unique<DesktopPlatform>();
 }
 
