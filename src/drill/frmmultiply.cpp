@@ -11,6 +11,7 @@
 #include "widgets/clickablelabel.h"
 #include "widgets/colours.h"
 #include "widgets/contrast.h"
+#include "widgets/decoration.h"
 #include "widgets/design.h"
 
 #include "platform/identity.h"
@@ -19,6 +20,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <utility>
 
 namespace numbrook {
 namespace {
@@ -120,6 +123,7 @@ void frmMultiply::buildProblem(Designer& d)
     m_multiplier =
         d.label("Label2", QString::number(kOpeningMultiplier), {7080, 4320, 735, 495}, Align::Right);
     m_rule = d.label("Label7", QStringLiteral("------------------"), {7080, 4680, 1695, 375}, kPlain825);
+    hideFromScreenReaders(m_rule);
     //: Caption of the box the child types the product into. The help texts name this box.
     m_productCaption = d.label("Label5", tr("Product "), {5160, 5040, 1095, 375}, kBold975, Align::Right);
     m_productBox = d.textBox("txtDiff", {6720, 5040, 1095, 405}, Align::Right);
@@ -237,6 +241,19 @@ void frmMultiply::describeForScreenReaders()
     m_timesSign->setAccessibleName(tr("times"));
     m_multiplicand->setAccessibleDescription(tr("Multiplicand"));
     m_multiplier->setAccessibleDescription(tr("Multiplier"));
+    // The boxes' captions label them for a screen reader that follows
+    // labels, and read as the boxes' names, without the design's trailing
+    // blank after "Product ". (The factors and the score's counts are
+    // described by their captions instead: a label of a label makes Qt read
+    // a blank value by its caption's words.)
+    const std::pair<QLabel*, QLineEdit*> boxCaptions[] = {
+        {m_productCaption, m_productBox},
+        {m_answerCaption,  m_answerBox }
+    };
+    for (const auto& [caption, box] : boxCaptions) {
+        caption->setBuddy(box);
+        caption->setAccessibleName(box->accessibleName());
+    }
 }
 
 void frmMultiply::connectHandlers()

@@ -29,6 +29,7 @@ private slots:
 
     void opensInItsOpeningState();
     void startWhileOpenDoesNotReset();
+    void screenReaderView();
     void chosenTableAppliesFromTheNextProblem();
     void sequentialRunWrapsAfterTwelve();
     void choosingSequentialAgainStartsAtZero();
@@ -129,6 +130,30 @@ void TestDrillWindow::opensInItsOpeningState()
     QCOMPARE(box("txtAnswer")->accessibleName(), "Answer");
     QCOMPARE(label("Label17")->accessibleDescription(), "Percent");
     QCOMPARE(w->objectName(), "frmMultiply");
+}
+
+// What a screen reader finds beside the names: the rule under the problem
+// is decoration, left out of its view; each box's caption labels its box.
+void TestDrillWindow::screenReaderView()
+{
+    QAccessibleInterface* rule = QAccessible::queryAccessibleInterface(label("Label7"));
+    QVERIFY(rule);
+    QVERIFY(rule->state().invisible);
+    QVERIFY(rule->text(QAccessible::Name).isEmpty());
+
+    const auto labelsOf = [](QWidget* control) {
+        QStringList labels;
+        QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(control);
+        for (const auto& [other, relation] : seen->relations(QAccessible::Label))
+            labels << other->object()->objectName();
+        return labels;
+    };
+    QCOMPARE(labelsOf(box("txtDiff")), QStringList{"Label5"});
+    QCOMPARE(labelsOf(box("txtAnswer")), QStringList{"Label18"});
+    QCOMPARE(QAccessible::queryAccessibleInterface(label("Label5"))->text(QAccessible::Name), "Product");
+    // A value is described by its caption, and a blank one has no words.
+    label("Label1")->clear();
+    QVERIFY(QAccessible::queryAccessibleInterface(label("Label1"))->text(QAccessible::Name).isEmpty());
 }
 
 void TestDrillWindow::startWhileOpenDoesNotReset()
