@@ -5,6 +5,10 @@
 #
 #   bash scripts/web-root.sh               # makes the root once (about two minutes), prints it
 #   bash scripts/web-root.sh run CMD...    # runs CMD inside it, in the same folder
+#   bash scripts/web-root.sh run --wine CMD...
+#                                          # the same with Debian 13's Wine 10 in the root,
+#                                          # whose UI Automation a Windows screen reader's
+#                                          # test reads (Debian 12's Wine 8 has none)
 #
 # The root comes from the Debian mirror the machine's apt uses, checked with
 # Debian's archive keyring. Inside, the repository and the user's Numbrook
@@ -17,6 +21,8 @@ packages=(emscripten nodejs cmake ninja-build python3 python3-fonttools dpkg-dev
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-translations-l10n fonts-liberation2 fonts-noto-ui-core fonts-noto-cjk fonts-dejavu-core
     python3-brotli)
+# The Windows screen reader's test: Wine 10 (64-bit only) and keys for it.
+wine_packages=(wine wine64 xdotool)
 
 # Runs a command inside the root, in a mount namespace of its own: the
 # binds vanish with the command.
@@ -67,12 +73,12 @@ make_root() {
     echo "$suite from $url" | $sudo tee "$root/etc/numbrook-root" >/dev/null
 }
 
-# Installs what the root lacks of the packages above.
+# Installs what the root lacks of the packages above, and of those named.
 fill_root() {
     local missing
     # shellcheck disable=SC2016
     missing=$(in_root bash -c 'for p in "$@"; do dpkg-query -W -f="\${Status}" "$p" 2>/dev/null |
-        grep -q "install ok installed" || echo "$p"; done' - "${packages[@]}")
+        grep -q "install ok installed" || echo "$p"; done' - "${packages[@]}" "$@")
     [ -z "$missing" ] && return 0
     echo "Installing in the build root: ${missing//$'\n'/ }"
     # shellcheck disable=SC2086
@@ -80,6 +86,11 @@ fill_root() {
         'apt-get update -qq && apt-get install -y -qq --no-install-recommends "$@"' - $missing
 }
 
+extra=()
+if [ "${1:-}" = run ] && [ "${2:-}" = --wine ]; then
+    extra=("${wine_packages[@]}")
+    set -- run "${@:3}"
+fi
 if [ "${NUMBROOK_IN_WEB_ROOT:-}" = 1 ]; then
     # Already inside: run the command as it is.
     [ "${1:-}" = run ] && { shift; exec "$@"; }
@@ -87,7 +98,7 @@ if [ "${NUMBROOK_IN_WEB_ROOT:-}" = 1 ]; then
     exit 0
 fi
 make_root
-fill_root
+fill_root "${extra[@]}"
 if [ "${1:-}" = run ]; then
     shift
     in_root "$@"

@@ -25,6 +25,17 @@ set_tests_properties(${suites} PROPERTIES
     ENVIRONMENT "WINEPREFIX=${wine_dir}/prefix;HOME=${wine_dir}/home;WINEDEBUG=-all;WINEDLLOVERRIDES=winemenubuilder.exe=d"
     ENVIRONMENT_MODIFICATION "DISPLAY=unset:;WAYLAND_DISPLAY=unset:")
 
+# A Windows screen reader's view of the program, through UI Automation under
+# Wine 10 in the Debian 13 root: each window's tree, the focus through the
+# drill, and a notification raised for each announcement.
+add_executable(uia_reader windows/uia_reader.cpp windows/uiaclient.h)
+target_link_options(uia_reader PRIVATE -municode)
+target_link_libraries(uia_reader PRIVATE ole32 oleaut32 numbrook_warnings)
+add_test(NAME screen_reader_wine
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/screen-reader-wine.sh ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
+                 $<TARGET_FILE:uia_reader> ${CMAKE_CURRENT_BINARY_DIR}/screen-reader)
+set_tests_properties(screen_reader_wine PROPERTIES TIMEOUT 600)
+
 add_test(NAME program_resources
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/check-program.sh $<TARGET_FILE:numbrook> ${NUMBROOK_MAKER_NAME})
 
