@@ -112,6 +112,34 @@ const has = (tree, role, name) => tree.some((n) => n.role === role && n.name ===
 // A text on show, whole, as a name or as a label's value.
 const shows = (tree, pattern) => tree.some((n) => pattern.test(n.name.trim()) || pattern.test(n.value.trim()));
 
+// The faces on show as a screen reader meets them, by touch or by its
+// review: images in the accessibility tree with their names, each the
+// mirror's element of a face (found by the face's design name, which ends
+// its id: "Picture1(0)" the big face, "Picture1(1)" on the strip), where
+// the face is drawn, with room a finger can find.
+async function faces(page) {
+  const tree = await accessibilityTree(page);
+  const images = tree.filter((n) => n.role === 'image' || n.role === 'img').map((n) => n.name);
+  const elements = await page.evaluate(() => {
+    const qtRoot = document.getElementById('qt-shadow-container').shadowRoot;
+    return [...qtRoot.querySelectorAll('[role="img"]')]
+      .filter((e) => e.getAttribute('aria-hidden') !== 'true' && getComputedStyle(e).display !== 'none')
+      .map((e) => {
+        const r = e.getBoundingClientRect();
+        return {index: Number(/Picture1\((\d+)\)$/.exec(e.id)?.[1] ?? -1), name: e.getAttribute('aria-label'),
+                width: r.width, height: r.height};
+      })
+      .sort((a, b) => a.index - b.index);
+  });
+  const sorted = (names) => [...names].sort().join(' | ');
+  return {
+    big: elements.find((e) => e.index === 0)?.name,
+    strip: elements.filter((e) => e.index > 0).map((e) => e.name),
+    inTree: sorted(images) === sorted(elements.map((e) => e.name)),
+    touchable: elements.length > 0 && elements.every((e) => e.width >= 24 && e.height >= 24),
+  };
+}
+
 // The screen reader's own way to follow a link: the link element clicked.
 function followLink(page) {
   return page.evaluate(() => {
@@ -162,9 +190,23 @@ export async function screenReaderRound(url, check, language, words) {
   await page.keyboard.press('Tab');
   await page.keyboard.press('Tab');
   await page.keyboard.press('Enter');
+  const [right, wrong] = words.faces;
+  const named = (answers) => answers.map((a, i) => (a === i + 1 ? right : wrong));
   for (let i = 0; i < 12; i++) {
     await page.keyboard.type(String(roundAnswers[i]));
     await page.keyboard.press('Enter');
+    // At the round's first wrong answer and at its last, right, answer: the
+    // big face and the strip so far, as images named for what they show.
+    if (i === 2 || i === 11) {
+      await settled(page);
+      const shown = await faces(page);
+      const big = i === 2 ? wrong : right;
+      const strip = named(roundAnswers.slice(0, i + 1));
+      check(`${language}: after answer ${i + 1} the big face (${big}) and the strip's ${i + 1} are images with their names`,
+            shown.inTree && shown.big === big && shown.strip.join(' | ') === strip.join(' | '), JSON.stringify(shown));
+      check(`${language}: after answer ${i + 1} each face's image lies where the face is drawn, big enough to touch`,
+            shown.touchable, JSON.stringify(shown));
+    }
     if (i < 11)
       await page.keyboard.press('Enter');
   }

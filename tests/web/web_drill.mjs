@@ -286,7 +286,7 @@ const screenReaderWords = {
   en: {
     enable: 'Read Numbrook with a screen reader', accept: 'I accept terms of the  License.', help: 'Help', start: 'Start',
     checkAnswer: 'Check Answer', nextProblem: 'Next Problem', random: 'Random', product: 'Product',
-    mode: /Test mode/, problem: /^1 times \d+$/, result: /^(Right|Wrong): /,
+    mode: /Test mode/, problem: /^1 times \d+$/, result: /^(Right|Wrong): /, faces: ['Right', 'Wrong'],
     problemOf: (n) => new RegExp(`^1 times ${n}$`),
     resultOf: (n) => new RegExp(`^(Right|Wrong): 1 times ${n} is ${n}\\.`),
     score: [[/^Right$/, /^10$/], [/^Wrong$/, /^2$/], [/^Total$/, /^12$/]],
@@ -296,7 +296,7 @@ const screenReaderWords = {
     enable: 'قراءة Numbrook بقارئ الشاشة', accept: 'أوافق على شروط الترخيص.', help: 'مساعدة', start: 'ابدأ',
     nextItem: 'ArrowLeft',
     checkAnswer: 'تحقق من الإجابة', nextProblem: 'السؤال التالي', random: 'عشوائيًا', product: 'الناتج',
-    mode: /وضع الاختبار/, problem: /^\S+ ضرب \S+$/, result: /^(صح|خطأ): /,
+    mode: /وضع الاختبار/, problem: /^\S+ ضرب \S+$/, result: /^(صح|خطأ): /, faces: ['صح', 'خطأ'],
     problemOf: (n) => new RegExp(`^${isolated(number(1))} ضرب ${isolated(number(n))}$`),
     resultOf: (n) => new RegExp(`^(صح|خطأ): ${isolated(number(1))} ضرب ${isolated(number(n))} يساوي ${isolated(number(n))}`),
     score: [[/^صح$/, new RegExp(`^${isolated(number(10))}$`)], [/^خطأ$/, new RegExp(`^${isolated(number(2))}$`)]],

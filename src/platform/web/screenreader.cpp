@@ -104,6 +104,15 @@ EM_JS(void, js_complete_link, (const char* id, const char* name, unsigned access
         element.addEventListener('click', element.numbrookPress);
     }
 });
+// A picture (a face), which Qt's mirror leaves an element with no role and
+// no name: an image named as the program names it, where it is drawn.
+EM_JS(void, js_complete_image, (const char* id, const char* name), {
+    var element = Module['numbrookQtPage'].element(UTF8ToString(id));
+    if (!element)
+        return;
+    element.setAttribute('role', 'img');
+    element.setAttribute('aria-label', UTF8ToString(name));
+});
 // A menu item's element, placed in its bar's element (x and y from the
 // bar's corner), and the bar's element sized to the bar.
 EM_JS(void, js_place_menu_item, (const char* id, int x, int y, int width, int height, int barWidth), {
@@ -139,6 +148,11 @@ void completeElement(QAccessibleInterface* accessible)
         js_complete_link(elementId(accessible).toUtf8().constData(),
                          accessible->text(QAccessible::Name).toUtf8().constData(),
                          QAccessible::uniqueId(accessible));
+        return;
+    }
+    if (role == QAccessible::Graphic) {
+        js_complete_image(elementId(accessible).toUtf8().constData(),
+                          accessible->text(QAccessible::Name).toUtf8().constData());
         return;
     }
     if (role != QAccessible::RadioButton && role != QAccessible::CheckBox &&
