@@ -3,6 +3,7 @@
 // tells every window when either changes.
 #include "platform/contrast.h"
 
+#include "platform/windows/contrasttheme.h"
 #include "platform/windows/windowsapi.h"
 
 #include <QAbstractNativeEventFilter>
@@ -17,13 +18,19 @@ Rgb systemColour(int index)
     return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
 }
 
-bool contrastThemeOn()
+} // namespace
+
+std::optional<ContrastColours> contrastThemeColours(const HIGHCONTRASTW* answer)
 {
-    HIGHCONTRASTW setting{};
-    setting.cbSize = sizeof(setting);
-    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(setting), &setting, 0) != 0 &&
-        (setting.dwFlags & HCF_HIGHCONTRASTON) != 0;
+    if (!answer || (answer->dwFlags & HCF_HIGHCONTRASTON) == 0)
+        return std::nullopt;
+    return ContrastColours{systemColour(COLOR_WINDOW),        systemColour(COLOR_WINDOWTEXT),
+                           systemColour(COLOR_BTNFACE),       systemColour(COLOR_BTNTEXT),
+                           systemColour(COLOR_HOTLIGHT),      systemColour(COLOR_HIGHLIGHT),
+                           systemColour(COLOR_HIGHLIGHTTEXT), systemColour(COLOR_GRAYTEXT)};
 }
+
+namespace {
 
 class ContrastTheme final : public ContrastSetting, public QAbstractNativeEventFilter {
 public:
@@ -35,12 +42,10 @@ public:
 
     std::optional<ContrastColours> colours() override
     {
-        if (!contrastThemeOn())
-            return std::nullopt;
-        return ContrastColours{systemColour(COLOR_WINDOW),        systemColour(COLOR_WINDOWTEXT),
-                               systemColour(COLOR_BTNFACE),       systemColour(COLOR_BTNTEXT),
-                               systemColour(COLOR_HOTLIGHT),      systemColour(COLOR_HIGHLIGHT),
-                               systemColour(COLOR_HIGHLIGHTTEXT), systemColour(COLOR_GRAYTEXT)};
+        HIGHCONTRASTW setting{};
+        setting.cbSize = sizeof(setting);
+        const bool answered = SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(setting), &setting, 0) != 0;
+        return contrastThemeColours(answered ? &setting : nullptr);
     }
 
     void watch(std::function<void()> changed) override
