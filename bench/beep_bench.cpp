@@ -10,11 +10,11 @@
 
 #include "controls.h"
 
-#include "shell/mdiform.h"
+#include "shell/mainwindow.h"
 #include "shell/program.h"
 
 #include "drill/drillstate.h"
-#include "drill/frmmultiply.h"
+#include "drill/drillwindow.h"
 
 #include "platform/desktopplatform.h"
 
@@ -107,7 +107,7 @@ int main(int argc, char* argv[])
 
     std::printf("open %lld\n", nowNs());
     control<QAction>(program.mainWindow(), QStringLiteral("mnuStart"))->trigger();
-    auto* window = program.context().windows.window<frmMultiply>();
+    auto* window = program.context().windows.window<DrillWindow>();
     std::printf("opened %lld\n", nowNs());
     idle(500);
 

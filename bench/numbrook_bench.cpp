@@ -6,9 +6,9 @@
 #include "floorwindow.h"
 #include "programfixture.h"
 
-#include "shell/mdiform.h"
+#include "shell/mainwindow.h"
 
-#include "drill/frmmultiply.h"
+#include "drill/drillwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,7 +44,7 @@ public:
         fixture.start();
         control<QAction>(fixture.mainWindow(), QStringLiteral("mnuStart"))->trigger();
         settle();
-        window = fixture.windows().window<frmMultiply>();
+        window = fixture.windows().window<DrillWindow>();
         cmdNext = button("cmdNext");
         cmdCheck = button("cmdCheck");
         cmdStartOver = button("cmdStartOver");
@@ -64,7 +64,7 @@ public:
     }
 
     ProgramFixture fixture;
-    frmMultiply* window = nullptr;
+    DrillWindow* window = nullptr;
     // The drill's controls, found once by their design names so that the
     // timed steps are the presses alone.
     QPushButton* cmdNext = nullptr;
@@ -120,7 +120,7 @@ void LoadDrillWindow(benchmark::State& state)
         mnuStart->trigger();
         settle();
         state.PauseTiming();
-        fixture.windows().unload<frmMultiply>();
+        fixture.windows().unload<DrillWindow>();
         settle();
         state.ResumeTiming();
     }

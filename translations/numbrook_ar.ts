@@ -118,7 +118,7 @@
 <context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../src/app/translations.cpp" line="+22"/>
+        <location filename="../src/app/translations.cpp" line="+23"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left.</extracomment>
         <translation>RTL</translation>
@@ -190,53 +190,28 @@
 <context>
     <name>WebPlatform</name>
     <message>
-        <location filename="../src/platform/web/webplatform.cpp" line="+149"/>
+        <location filename="../src/platform/web/webplatform.cpp" line="+193"/>
         <source>en</source>
         <extracomment>The language of this translation as a web page names it (a BCP 47 tag: &quot;de&quot;, &quot;pt-BR&quot;, &quot;zh-CN&quot;), so that a screen reader reads the page in it.</extracomment>
         <translation>ar</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>Read %1 with a screen reader</source>
         <extracomment>The first thing a screen reader meets on the web page: a button that makes the program&apos;s controls readable. %1 is the program&apos;s name.</extracomment>
         <translation>قراءة %1 بقارئ الشاشة</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+41"/>
         <source>%1 has ended. Reload the page to start it again.</source>
         <extracomment>Shown in the web browser, in the program&apos;s place, once it has ended (the menu&apos;s Exit, or the terms declined). %1 is the program&apos;s name.</extracomment>
         <translation>%1 انتهى. أعد تحميل الصفحة لتشغيله من جديد.</translation>
     </message>
 </context>
 <context>
-    <name>numbrook::MDIForm</name>
+    <name>numbrook::AboutBox</name>
     <message>
-        <location filename="../src/shell/mdiform.cpp" line="+29"/>
-        <source>Help</source>
-        <translation>مساعدة</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Start</source>
-        <translation>ابدأ</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>About</source>
-        <translation>حول</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Exit</source>
-        <comment>quit the program</comment>
-        <extracomment>Menu item that ends the program.</extracomment>
-        <translation>خروج</translation>
-    </message>
-</context>
-<context>
-    <name>numbrook::frmAbout</name>
-    <message>
-        <location filename="../src/info/frmabout.cpp" line="+56"/>
+        <location filename="../src/info/aboutbox.cpp" line="+56"/>
         <source>OK</source>
         <translation>موافق</translation>
     </message>
@@ -258,91 +233,9 @@
     </message>
 </context>
 <context>
-    <name>numbrook::frmAgree</name>
+    <name>numbrook::DrillWindow</name>
     <message>
-        <location filename="../src/shell/frmagree.cpp" line="+38"/>
-        <source>License</source>
-        <translation>الترخيص</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Software License Agreement</source>
-        <translation>اتفاقية ترخيص البرنامج</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>You must read the License Agreement in order to continue.</source>
-        <translation>يجب أن تقرأ اتفاقية الترخيص قبل أن تتابع.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>I accept terms of the  License.</source>
-        <translation>أوافق على شروط الترخيص.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>I do not accept terms of the  License.</source>
-        <translation>لا أوافق على شروط الترخيص.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Next &gt;</source>
-        <translation>التالي &gt;</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-</context>
-<context>
-    <name>numbrook::frmHelp4</name>
-    <message>
-        <location filename="../src/info/frmhelp4.cpp" line="+16"/>
-        <source>Help 4 Multiplication</source>
-        <extracomment>Window title: join the number and the name as in the title &quot;Help 1 -- General Information&quot; of the other help window.</extracomment>
-        <translation>المساعدة 4: الضرب</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Mulltiplication Help</source>
-        <translation>مساعدة الضرب</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>1. Select the number range for your  multiplication problems.</source>
-        <translation>1. اختر مجموعة الأعداد لمسائل الضرب.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>2. Put the answer in the Product box.</source>
-        <extracomment>&quot;Product&quot; is the caption of the box the child types the product into: quote it as the box is captioned. &quot;The answer&quot; is what the child works out, not the box called &quot;Answer&quot;.</extracomment>
-        <translation>2. اكتب إجابتك في خانة «الناتج».</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>3. Use the Check Answer button to see the correct answer and update your score.</source>
-        <extracomment>&quot;Check Answer&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
-        <translation>3. اضغط زر «تحقق من الإجابة» لترى الحل وتُحدَّث نتيجتك.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>4. Use the Start Over button to clear your score and reset the system.</source>
-        <extracomment>&quot;Start Over&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
-        <translation>4. اضغط زر «ابدأ من جديد» لتمسح نتيجتك ويعود البرنامج إلى البداية.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Exit</source>
-        <comment>close this window</comment>
-        <extracomment>Menu item that closes this window only; the program goes on.</extracomment>
-        <translation>إغلاق</translation>
-    </message>
-</context>
-<context>
-    <name>numbrook::frmMultiply</name>
-    <message>
-        <location filename="../src/drill/frmmultiply.cpp" line="+75"/>
+        <location filename="../src/drill/drillwindow.cpp" line="+78"/>
         <source>Multiplication</source>
         <translation>الضرب</translation>
     </message>
@@ -360,14 +253,14 @@
     </message>
     <message>
         <location line="+29"/>
-        <location line="+125"/>
+        <location line="+126"/>
         <source>Multiplicand</source>
         <extracomment>The first factor of the problem, the number of the chosen table. The caption stands left of that number, in the row above the times sign: the school word for a factor, or &quot;1st number&quot;.</extracomment>
         <translation>العدد الأول</translation>
     </message>
     <message>
-        <location line="-120"/>
-        <location line="+121"/>
+        <location line="-121"/>
+        <location line="+122"/>
         <source>Multiplier</source>
         <extracomment>The second factor of the problem. The caption stands just before the times sign and that number (&quot;Multiplier X 7&quot;): the school word for a factor, or &quot;2nd number&quot;.</extracomment>
         <translation>العدد الثاني</translation>
@@ -393,20 +286,20 @@
     </message>
     <message>
         <location line="+16"/>
-        <location line="+286"/>
+        <location line="+299"/>
         <source>Right</source>
         <extracomment>Score caption before the number of right answers; also the name of a happy face.</extracomment>
         <translation>صح</translation>
     </message>
     <message>
-        <location line="-283"/>
-        <location line="+283"/>
+        <location line="-296"/>
+        <location line="+296"/>
         <source>Wrong</source>
         <extracomment>Score caption before the number of wrong answers; also the name of a sad face.</extracomment>
         <translation>خطأ</translation>
     </message>
     <message>
-        <location line="-280"/>
+        <location line="-293"/>
         <source>Total</source>
         <extracomment>Score caption before the number of answers checked.</extracomment>
         <translation>عدد الأسئلة</translation>
@@ -490,7 +383,7 @@
         <translation>جولة جديدة: اضغط «السؤال التالي» لتحصل على أول سؤال.</translation>
     </message>
     <message>
-        <location filename="../src/drill/frmmultiply.cpp" line="+175"/>
+        <location filename="../src/drill/drillwindow.cpp" line="+188"/>
         <source>Test mode: the score is shown.</source>
         <extracomment>Spoken when &quot;Test Me&quot; is pressed: the score is now on show.</extracomment>
         <translation>وضع الاختبار: النتيجة ظاهرة.</translation>
@@ -584,23 +477,9 @@
     </message>
 </context>
 <context>
-    <name>numbrook::frmWelcome</name>
+    <name>numbrook::HelpWindow</name>
     <message>
-        <location filename="../src/shell/frmwelcome.cpp" line="+14"/>
-        <source>Welcome</source>
-        <translation>مرحبًا</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Copyright © %1 %2</source>
-        <extracomment>%1 is the year, %2 the maker&apos;s name.</extracomment>
-        <translation>حقوق النشر © %1 %2</translation>
-    </message>
-</context>
-<context>
-    <name>numbrook::frmhelp</name>
-    <message>
-        <location filename="../src/info/frmhelp.cpp" line="+20"/>
+        <location filename="../src/info/helpwindow.cpp" line="+20"/>
         <source>Help 1 -- General Information</source>
         <extracomment>Window title: join the number and the name as in the title &quot;Help 4 Multiplication&quot; of the other help window.</extracomment>
         <translation>المساعدة 1: معلومات عامة</translation>
@@ -612,13 +491,13 @@
         <translation>3. تجد برامج أخرى على:</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>4. This program was designed by %1</source>
         <extracomment>%1 is the maker&apos;s name.</extracomment>
         <translation>4. صمّمت هذا البرنامجَ شركة %1.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>5. Direct all questions to:</source>
         <extracomment>The maker&apos;s name and postal address follow under it.</extracomment>
         <translation>5. أرسل أسئلتك إلى:</translation>
@@ -629,6 +508,127 @@
         <comment>close this window</comment>
         <extracomment>Menu item that closes this window only; the program goes on.</extracomment>
         <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>numbrook::MainWindow</name>
+    <message>
+        <location filename="../src/shell/mainwindow.cpp" line="+29"/>
+        <source>Help</source>
+        <translation>مساعدة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start</source>
+        <translation>ابدأ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>About</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exit</source>
+        <comment>quit the program</comment>
+        <extracomment>Menu item that ends the program.</extracomment>
+        <translation>خروج</translation>
+    </message>
+</context>
+<context>
+    <name>numbrook::MultiplicationHelpWindow</name>
+    <message>
+        <location filename="../src/info/multiplicationhelpwindow.cpp" line="+16"/>
+        <source>Help 4 Multiplication</source>
+        <extracomment>Window title: join the number and the name as in the title &quot;Help 1 -- General Information&quot; of the other help window.</extracomment>
+        <translation>المساعدة 4: الضرب</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mulltiplication Help</source>
+        <translation>مساعدة الضرب</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1. Select the number range for your  multiplication problems.</source>
+        <translation>1. اختر مجموعة الأعداد لمسائل الضرب.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>2. Put the answer in the Product box.</source>
+        <extracomment>&quot;Product&quot; is the caption of the box the child types the product into: quote it as the box is captioned. &quot;The answer&quot; is what the child works out, not the box called &quot;Answer&quot;.</extracomment>
+        <translation>2. اكتب إجابتك في خانة «الناتج».</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>3. Use the Check Answer button to see the correct answer and update your score.</source>
+        <extracomment>&quot;Check Answer&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
+        <translation>3. اضغط زر «تحقق من الإجابة» لترى الحل وتُحدَّث نتيجتك.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>4. Use the Start Over button to clear your score and reset the system.</source>
+        <extracomment>&quot;Start Over&quot; is the button&apos;s caption: quote it as the button reads.</extracomment>
+        <translation>4. اضغط زر «ابدأ من جديد» لتمسح نتيجتك ويعود البرنامج إلى البداية.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Exit</source>
+        <comment>close this window</comment>
+        <extracomment>Menu item that closes this window only; the program goes on.</extracomment>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>numbrook::TermsWindow</name>
+    <message>
+        <location filename="../src/shell/termswindow.cpp" line="+46"/>
+        <source>License</source>
+        <translation>الترخيص</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Software License Agreement</source>
+        <translation>اتفاقية ترخيص البرنامج</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You must read the License Agreement in order to continue.</source>
+        <translation>يجب أن تقرأ اتفاقية الترخيص قبل أن تتابع.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>I accept terms of the  License.</source>
+        <translation>أوافق على شروط الترخيص.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>I do not accept terms of the  License.</source>
+        <translation>لا أوافق على شروط الترخيص.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next &gt;</source>
+        <translation>التالي &gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>numbrook::WelcomeScreen</name>
+    <message>
+        <location filename="../src/shell/welcomescreen.cpp" line="+14"/>
+        <source>Welcome</source>
+        <translation>مرحبًا</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Copyright © %1 %2</source>
+        <extracomment>%1 is the year, %2 the maker&apos;s name.</extracomment>
+        <translation>حقوق النشر © %1 %2</translation>
     </message>
 </context>
 </TS>

@@ -8,7 +8,7 @@ namespace numbrook {
 
 // What the drill window has a screen reader say, built from the numbers
 // alone, in the program's language. The texts are translated as the drill
-// window's own (context numbrook::frmMultiply).
+// window's own (context numbrook::DrillWindow).
 
 // The problem on show: "6 times 7".
 QString spokenProblem(double multiplicand, double multiplier);

@@ -1,15 +1,15 @@
 #include "shell/program.h"
 
 #include "shell/agreementstore.h"
-#include "shell/frmagree.h"
-#include "shell/frmwelcome.h"
-#include "shell/mdiform.h"
+#include "shell/mainwindow.h"
+#include "shell/termswindow.h"
+#include "shell/welcomescreen.h"
 
-#include "info/frmabout.h"
-#include "info/frmhelp.h"
-#include "info/frmhelp4.h"
+#include "info/aboutbox.h"
+#include "info/helpwindow.h"
+#include "info/multiplicationhelpwindow.h"
 
-#include "drill/frmmultiply.h"
+#include "drill/drillwindow.h"
 
 #include "app/handler.h"
 #include "app/systemcontrast.h"
@@ -44,17 +44,18 @@ W* Program::closedByUser(W* window)
 void Program::registerWindows()
 {
     WindowManager& windows = m_context.windows;
-    windows.registerWindow<frmWelcome>([] { return new frmWelcome; });
-    windows.registerWindow<frmMultiply>([this] {
-        auto* drill = closedByUser(new frmMultiply(m_context, m_drill));
+    windows.registerWindow<WelcomeScreen>([] { return new WelcomeScreen; });
+    windows.registerWindow<DrillWindow>([this] {
+        auto* drill = closedByUser(new DrillWindow(m_context, m_drill));
         onEvent(m_context, drill, &ChildWindow::helpWanted, drill,
-                [this] { m_context.windows.load<frmHelp4>(); });
+                [this] { m_context.windows.load<MultiplicationHelpWindow>(); });
         return drill;
     });
-    windows.registerWindow<frmhelp>([this] { return closedByUser(new frmhelp(m_context)); });
-    windows.registerWindow<frmHelp4>([this] { return closedByUser(new frmHelp4(m_context)); });
-    windows.registerWindow<frmAbout>([this] {
-        auto* about = new frmAbout(m_context);
+    windows.registerWindow<HelpWindow>([this] { return closedByUser(new HelpWindow(m_context)); });
+    windows.registerWindow<MultiplicationHelpWindow>(
+        [this] { return closedByUser(new MultiplicationHelpWindow(m_context)); });
+    windows.registerWindow<AboutBox>([this] {
+        auto* about = new AboutBox(m_context);
         onEvent(m_context, about, &ChildWindow::closeWanted, about, [this] { closeAbout(); });
         return about;
     });
@@ -68,14 +69,14 @@ void Program::start()
     showContrastNow(m_context.platform);
     QTimer::singleShot(0, &m_contrastFollower, [this] { followContrast(m_context.platform); });
     runHandler(m_context, [this] {
-        m_agree = new frmAgree(m_context, AgreementStore(m_context, m_userDataDir));
-        onEvent(m_context, m_agree.get(), &frmAgree::termsAccepted, m_agree.get(),
+        m_agree = new TermsWindow(m_context, AgreementStore(m_context, m_userDataDir));
+        onEvent(m_context, m_agree.get(), &TermsWindow::termsAccepted, m_agree.get(),
                 [this] { loadMainWindow(); });
         m_agree->formLoad();
     });
 }
 
-frmAgree* Program::agreeWindow() const
+TermsWindow* Program::agreeWindow() const
 {
     return m_agree;
 }
@@ -84,32 +85,32 @@ void Program::loadMainWindow()
 {
     if (m_main)
         return;
-    m_main = std::make_unique<MDIForm>(m_context);
+    m_main = std::make_unique<MainWindow>(m_context);
     WindowManager& windows = m_context.windows;
-    onEvent(m_context, m_main.get(), &MDIForm::helpWanted, m_main.get(),
-            [&windows] { windows.load<frmhelp>(); });
-    onEvent(m_context, m_main.get(), &MDIForm::drillWanted, m_main.get(),
-            [&windows] { windows.load<frmMultiply>(); });
-    onEvent(m_context, m_main.get(), &MDIForm::aboutWanted, m_main.get(), [this] { openAbout(); });
+    onEvent(m_context, m_main.get(), &MainWindow::helpWanted, m_main.get(),
+            [&windows] { windows.load<HelpWindow>(); });
+    onEvent(m_context, m_main.get(), &MainWindow::drillWanted, m_main.get(),
+            [&windows] { windows.load<DrillWindow>(); });
+    onEvent(m_context, m_main.get(), &MainWindow::aboutWanted, m_main.get(), [this] { openAbout(); });
 
     // Only here is the version line written: a welcome screen that comes back
     // after the About box shows its design texts alone.
-    windows.load<frmWelcome>();
-    if (auto* welcome = windows.window<frmWelcome>())
+    windows.load<WelcomeScreen>();
+    if (auto* welcome = windows.window<WelcomeScreen>())
         welcome->setVersionText(versionText());
     m_main->showMaximized();
 }
 
 void Program::openAbout()
 {
-    m_context.windows.unload<frmWelcome>();
-    m_context.windows.load<frmAbout>();
+    m_context.windows.unload<WelcomeScreen>();
+    m_context.windows.load<AboutBox>();
 }
 
 void Program::closeAbout()
 {
-    m_context.windows.unload<frmAbout>();
-    m_context.windows.load<frmWelcome>();
+    m_context.windows.unload<AboutBox>();
+    m_context.windows.load<WelcomeScreen>();
 }
 
 } // namespace numbrook

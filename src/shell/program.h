@@ -12,12 +12,12 @@
 namespace numbrook {
 
 class ChildWindow;
-class MDIForm;
-class frmAgree;
+class MainWindow;
+class TermsWindow;
 
 // One run of the program: its shared context, the drill state and the main
 // window. The program knows every window and decides what opens and closes:
-// the windows only say what the user wants (ChildWindow's and MDIForm's
+// the windows only say what the user wants (ChildWindow's and MainWindow's
 // signals).
 class Program {
 public:
@@ -35,9 +35,9 @@ public:
 
     AppContext& context() { return m_context; }
     const DrillState& drill() const { return m_drill; }
-    MDIForm* mainWindow() const { return m_main.get(); }
+    MainWindow* mainWindow() const { return m_main.get(); }
     // The terms window while it is open, else null.
-    frmAgree* agreeWindow() const;
+    TermsWindow* agreeWindow() const;
 
     // The user's own folder, where acceptance is recorded when the program
     // folder cannot be written. Set before start().
@@ -54,8 +54,8 @@ private:
 
     AppContext m_context;
     DrillState m_drill;
-    std::unique_ptr<MDIForm> m_main;
-    QPointer<frmAgree> m_agree;
+    std::unique_ptr<MainWindow> m_main;
+    QPointer<TermsWindow> m_agree;
     QString m_userDataDir;
     // Starts following the system's contrast setting once the first window
     // is on show, unless the run is over by then.

@@ -4,10 +4,10 @@
 #include "controls.h"
 #include "programfixture.h"
 
-#include "shell/frmagree.h"
-#include "shell/mdiform.h"
+#include "shell/mainwindow.h"
+#include "shell/termswindow.h"
 
-#include "drill/frmmultiply.h"
+#include "drill/drillwindow.h"
 
 #include "app/childwindow.h"
 

@@ -2,7 +2,7 @@
 
 #include "controls.h"
 
-#include "drill/frmmultiply.h"
+#include "drill/drillwindow.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -39,9 +39,9 @@ QStringList designOptions()
 
 } // namespace
 
-frmMultiply* DrillWindowDriver::window() const
+DrillWindow* DrillWindowDriver::window() const
 {
-    return m_fixture.windows().window<frmMultiply>();
+    return m_fixture.windows().window<DrillWindow>();
 }
 
 bool DrillWindowDriver::hasEveryControl() const

@@ -16,7 +16,7 @@ class QWidget;
 
 namespace numbrook {
 
-class frmMultiply;
+class DrillWindow;
 
 // The drill window as the tests work it, through what a child sees and does:
 // its controls found by their design names, the presses and the typing.
@@ -32,7 +32,7 @@ public:
     }
 
     // The drill window while it is open, else null.
-    frmMultiply* window() const;
+    DrillWindow* window() const;
     const DrillState& state() const { return m_fixture.program->drill(); }
     // Every control of the design is there, once, under its design name;
     // each one missing is a failure of its own.

@@ -4,10 +4,10 @@
 #include "programfixture.h"
 #include "speechrecorder.h"
 
-#include "shell/frmwelcome.h"
-#include "shell/mdiform.h"
+#include "shell/mainwindow.h"
+#include "shell/welcomescreen.h"
 
-#include "drill/frmmultiply.h"
+#include "drill/drillwindow.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -57,7 +57,7 @@ private slots:
 
 private:
     // The driver's, so that each step reads as the child takes it.
-    frmMultiply* window() const { return drill->window(); }
+    DrillWindow* window() const { return drill->window(); }
     const DrillState& state() const { return drill->state(); }
     QLabel* label(const char* name) const { return drill->label(name); }
     QLineEdit* box(const char* name) const { return drill->box(name); }
@@ -108,7 +108,7 @@ void TestDrillWindow::answerNextInTheRound(int multiplier, int place) const
 
 void TestDrillWindow::opensInItsOpeningState()
 {
-    frmMultiply* w = window();
+    DrillWindow* w = window();
     QCOMPARE(label("Label1")->text(), "1");
     QCOMPARE(label("Label6")->text(), "X");
     QCOMPARE(label("Label2")->text(), "0");
@@ -160,7 +160,7 @@ void TestDrillWindow::startWhileOpenDoesNotReset()
 {
     click(option(7));
     next();
-    frmMultiply* before = window();
+    DrillWindow* before = window();
     control<QAction>(fixture->mainWindow(), QStringLiteral("mnuStart"))->trigger();
     QCOMPARE(window(), before);
     QCOMPARE(problem(), " 7x 1");
@@ -296,7 +296,7 @@ void TestDrillWindow::typedAnswersAreJudgedByTheirNumber()
 
 void TestDrillWindow::nextProblemHidesTheAnswerButNotItsCaption()
 {
-    frmMultiply* w = window();
+    DrillWindow* w = window();
     next();
     check(QStringLiteral("1"));
     next();
@@ -454,7 +454,7 @@ void TestDrillWindow::menuBarIsTheDrillWindowsWhileItIsActive()
     QCOMPARE(fixture->menuBarTexts(), (QStringList{"Help", "Exit"}));
     control<QAction>(window(), QStringLiteral("mnuExit"))->trigger();
     QCOMPARE(fixture->menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
-    QVERIFY(fixture->windows().isLoaded<frmWelcome>());
+    QVERIFY(fixture->windows().isLoaded<WelcomeScreen>());
 }
 
 void TestDrillWindow::aBrokenFacePictureEndsTheProgramWithAMessage_data()

@@ -1,7 +1,7 @@
 #include "controls.h"
 #include "programfixture.h"
 
-#include "drill/frmmultiply.h"
+#include "drill/drillwindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -41,7 +41,7 @@ void TestHighDpi::facesAreSharpOnADoubleScreen()
                             fixture.path(QLatin1String(name))));
     fixture.start();
     fixture.chooseMenu(QStringLiteral("mnuStart"));
-    auto* drill = fixture.windows().window<frmMultiply>();
+    auto* drill = fixture.windows().window<DrillWindow>();
     QVERIFY(drill);
 
     QTest::mouseClick(control<QPushButton>(drill, QStringLiteral("cmdNext")), Qt::LeftButton);

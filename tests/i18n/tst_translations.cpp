@@ -4,13 +4,13 @@
 #include "languagescope.h"
 #include "programfixture.h"
 
-#include "shell/frmagree.h"
-#include "shell/frmwelcome.h"
-#include "shell/mdiform.h"
+#include "shell/mainwindow.h"
+#include "shell/termswindow.h"
+#include "shell/welcomescreen.h"
 
-#include "info/frmabout.h"
+#include "info/aboutbox.h"
 
-#include "drill/frmmultiply.h"
+#include "drill/drillwindow.h"
 
 #include "app/childwindow.h"
 #include "app/translations.h"
@@ -259,7 +259,7 @@ QStringList shownTexts(const QWidget* window)
 }
 
 // Puts up the drill's next problem and checks what is typed for it.
-void answerNext(const frmMultiply* drill, const QString& typed)
+void answerNext(const DrillWindow* drill, const QString& typed)
 {
     QTest::mouseClick(control<QPushButton>(drill, QStringLiteral("cmdNext")), Qt::LeftButton);
     control<QLineEdit>(drill, QStringLiteral("txtDiff"))->setText(typed);
@@ -346,10 +346,10 @@ void TestTranslations::everyShownTextIsTranslatedAndFits()
     const QStringList data = dataTexts(fixture.dir());
     for (const QString& item : fixture.menuBarTexts())
         QVERIFY2(!isUntranslated(item, data), qPrintable(item));
-    checkWindow(fixture.windows().window<frmWelcome>(), fixture);
+    checkWindow(fixture.windows().window<WelcomeScreen>(), fixture);
 
     // A right and a wrong answer show every caption of the drill.
-    const frmMultiply* drill = fixture.playTestRound({true, false});
+    const DrillWindow* drill = fixture.playTestRound({true, false});
     QVERIFY(drill);
     for (const QString& item : fixture.menuBarTexts())
         QVERIFY2(!isUntranslated(item, data), qPrintable(item));
@@ -378,11 +378,11 @@ void TestTranslations::everyMessageIsTranslated()
     {
         ProgramFixture fixture;
         fixture.start();
-        fixture.windows().load<frmAbout>();
-        auto* about = fixture.windows().window<frmAbout>();
+        fixture.windows().load<AboutBox>();
+        auto* about = fixture.windows().window<AboutBox>();
         QTest::mouseClick(control<QPushButton>(about, QStringLiteral("cmdSysInfo")), Qt::LeftButton);
-        fixture.windows().load<frmMultiply>();
-        auto* drill = fixture.windows().window<frmMultiply>();
+        fixture.windows().load<DrillWindow>();
+        auto* drill = fixture.windows().window<DrillWindow>();
         fixture.removeFile(QStringLiteral("bsmile.bmp"));
         answerNext(drill, QStringLiteral("-1"));
         for (const auto& message : fixture.platform.messages)
@@ -458,7 +458,7 @@ void TestTranslations::qtTextsAreTranslatedAsQtTranslatesThem()
 // leaves one that was there before it in place and in use.
 void TestTranslations::languageScopeTakesAwayOnlyItsOwn()
 {
-    const auto help = [] { return QCoreApplication::translate("numbrook::MDIForm", "Help"); };
+    const auto help = [] { return QCoreApplication::translate("numbrook::MainWindow", "Help"); };
     QPointer<QTranslator> german = new QTranslator(QCoreApplication::instance());
     QVERIFY(german->load(QStringLiteral(":/i18n/numbrook_de")));
     QCoreApplication::installTranslator(german);
@@ -529,7 +529,7 @@ void TestTranslations::arabicMirrorsEveryWindow()
     ProgramFixture fixture;
     fixture.start();
     QVERIFY(fixture.chooseMenu(QStringLiteral("mnuStart")));
-    auto* drill = fixture.windows().window<frmMultiply>();
+    auto* drill = fixture.windows().window<DrillWindow>();
     QVERIFY(drill);
     const auto checkMirrored = [](const QWidget* control, int designLeft) {
         const int expected = control->parentWidget()->width() - designLeft - control->width();
@@ -553,8 +553,8 @@ void TestTranslations::arabicMirrorsEveryWindow()
     // A caption designed against its left edge stands against its right edge.
     QVERIFY(control<QLabel>(drill, QStringLiteral("Label3"))->alignment() & Qt::AlignRight);
 
-    fixture.windows().load<frmAbout>();
-    auto* about = fixture.windows().window<frmAbout>();
+    fixture.windows().load<AboutBox>();
+    auto* about = fixture.windows().window<AboutBox>();
     checkMirrored(control(about, QStringLiteral("cmdOK")), twipsToPixels(4245));
     // The About box opens in its normal size inside the workspace, not past its right edge.
     const QWidget* frame = about->parentWidget();
@@ -583,8 +583,8 @@ void TestTranslations::aboutBoxRuleSpansItsDesign()
     const LanguageScope scope(language);
     ProgramFixture fixture;
     fixture.start();
-    fixture.windows().load<frmAbout>();
-    auto* about = fixture.windows().window<frmAbout>();
+    fixture.windows().load<AboutBox>();
+    auto* about = fixture.windows().window<AboutBox>();
     QVERIFY(about);
     struct Rule {
         const char* name;
@@ -645,7 +645,7 @@ void TestTranslations::onlyThePointIsADecimalPoint()
     ProgramFixture fixture;
     fixture.start();
     QVERIFY(fixture.chooseMenu(QStringLiteral("mnuStart")));
-    auto* drill = fixture.windows().window<frmMultiply>();
+    auto* drill = fixture.windows().window<DrillWindow>();
     control<QRadioButton>(drill, QStringLiteral("Option13"))->setChecked(true); // the 0 table
     answerNext(drill, typed);
     QLocale::setDefault(QLocale::c());
@@ -661,7 +661,7 @@ std::map<QString, QString> drillCaptions()
     ProgramFixture fixture;
     fixture.start();
     auto* drill =
-        fixture.chooseMenu(QStringLiteral("mnuStart")) ? fixture.windows().window<frmMultiply>() : nullptr;
+        fixture.chooseMenu(QStringLiteral("mnuStart")) ? fixture.windows().window<DrillWindow>() : nullptr;
     std::map<QString, QString> captions;
     if (!drill) {
         QTest::qFail("the drill window does not open", __FILE__, __LINE__);

@@ -1,15 +1,15 @@
 #include "controls.h"
 #include "programfixture.h"
 
-#include "shell/frmwelcome.h"
-#include "shell/mdiform.h"
+#include "shell/mainwindow.h"
+#include "shell/welcomescreen.h"
 
-#include "info/frmabout.h"
-#include "info/frmhelp.h"
-#include "info/frmhelp4.h"
+#include "info/aboutbox.h"
+#include "info/helpwindow.h"
+#include "info/multiplicationhelpwindow.h"
 #include "info/sysinfo.h"
 
-#include "drill/frmmultiply.h"
+#include "drill/drillwindow.h"
 
 #include "widgets/clickablelabel.h"
 #include "widgets/linecontrol.h"
@@ -65,7 +65,7 @@ private slots:
     void systemInfo();
 
 private:
-    frmAbout* openAbout();
+    AboutBox* openAbout();
 
     std::unique_ptr<ProgramFixture> fixture;
 };
@@ -82,17 +82,17 @@ void TestInfoWindows::cleanup()
     fixture.reset();
 }
 
-frmAbout* TestInfoWindows::openAbout()
+AboutBox* TestInfoWindows::openAbout()
 {
     if (!fixture->chooseMenu(QStringLiteral("mnuAbourt")))
         return nullptr;
-    return fixture->windows().window<frmAbout>();
+    return fixture->windows().window<AboutBox>();
 }
 
 void TestInfoWindows::generalHelpShowsItsMenuAndClosesByExit()
 {
     QVERIFY(fixture->chooseMenu(QStringLiteral("mnuHelp")));
-    auto* help = fixture->windows().window<frmhelp>();
+    auto* help = fixture->windows().window<HelpWindow>();
     QVERIFY(help);
     QCOMPARE(help->windowTitle(), "Help 1 -- General Information");
     QVERIFY(frameOf(help)->isMaximized());
@@ -103,12 +103,12 @@ void TestInfoWindows::generalHelpShowsItsMenuAndClosesByExit()
     QVERIFY(label(help, "Label9")->text().startsWith(QStringLiteral("555")));
 
     // Help again while it is open changes nothing.
-    fixture->windows().load<frmhelp>();
-    QCOMPARE(fixture->windows().window<frmhelp>(), help);
+    fixture->windows().load<HelpWindow>();
+    QCOMPARE(fixture->windows().window<HelpWindow>(), help);
 
     QVERIFY(fixture->chooseMenu(QStringLiteral("mnuExit")));
-    QVERIFY(!fixture->windows().isLoaded<frmhelp>());
-    QVERIFY(fixture->windows().isLoaded<frmWelcome>());
+    QVERIFY(!fixture->windows().isLoaded<HelpWindow>());
+    QVERIFY(fixture->windows().isLoaded<WelcomeScreen>());
     QVERIFY(!fixture->platform.ended);
     QCOMPARE(fixture->menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
 }
@@ -116,7 +116,7 @@ void TestInfoWindows::generalHelpShowsItsMenuAndClosesByExit()
 void TestInfoWindows::generalHelpLinkOpensTheMakersPage()
 {
     QVERIFY(fixture->chooseMenu(QStringLiteral("mnuHelp")));
-    auto* help = fixture->windows().window<frmhelp>();
+    auto* help = fixture->windows().window<HelpWindow>();
     QVERIFY(help);
     auto* link = control<LinkLabel>(help, QStringLiteral("lblLink"));
     const QString address = link->text();
@@ -153,7 +153,7 @@ void TestInfoWindows::linksOpenByTabAndEnterOrSpace()
     QFETCH(QString, menu);
     QFETCH(QStringList, tabStops);
     QFETCH(int, key);
-    MDIForm* main = fixture->mainWindow();
+    MainWindow* main = fixture->mainWindow();
     main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main));
     QVERIFY(fixture->chooseMenu(menu));
@@ -187,7 +187,7 @@ void TestInfoWindows::multiplicationHelpReturnsToTheDrillAsItWas()
     QVERIFY(fixture->chooseMenu(QStringLiteral("mnuStart")));
     const QStringList drillMenu = fixture->menuBarTexts();
     QVERIFY(fixture->chooseMenu(QStringLiteral("mnuHelp")));
-    auto* help = fixture->windows().window<frmHelp4>();
+    auto* help = fixture->windows().window<MultiplicationHelpWindow>();
     QVERIFY(help);
     QCOMPARE(help->windowTitle(), "Help 4 Multiplication");
     QVERIFY(frameOf(help)->isMaximized());
@@ -197,17 +197,17 @@ void TestInfoWindows::multiplicationHelpReturnsToTheDrillAsItWas()
 
     QVERIFY(fixture->chooseMenu(QStringLiteral("mnuExit")));
 
-    QVERIFY(!fixture->windows().isLoaded<frmHelp4>());
-    QVERIFY(fixture->windows().isLoaded<frmMultiply>());
+    QVERIFY(!fixture->windows().isLoaded<MultiplicationHelpWindow>());
+    QVERIFY(fixture->windows().isLoaded<DrillWindow>());
     QCOMPARE(fixture->menuBarTexts(), drillMenu);
     QVERIFY(!fixture->platform.ended);
 }
 
 void TestInfoWindows::aboutReplacesTheWelcomeScreenAtItsDesignSize()
 {
-    frmAbout* about = openAbout();
+    AboutBox* about = openAbout();
     QVERIFY(about);
-    QVERIFY(!fixture->windows().isLoaded<frmWelcome>());
+    QVERIFY(!fixture->windows().isLoaded<WelcomeScreen>());
     QCOMPARE(about->windowTitle(), "About Numbrook");
     QVERIFY(!frameOf(about)->isMaximized());
     QCOMPARE(about->size(), twipsSize(5865, 4125));
@@ -234,11 +234,11 @@ void TestInfoWindows::aboutReplacesTheWelcomeScreenAtItsDesignSize()
 
 void TestInfoWindows::aboutAgainLeavesTheBoxUnchanged()
 {
-    frmAbout* about = openAbout();
+    AboutBox* about = openAbout();
     QVERIFY(about);
     QVERIFY(fixture->chooseMenu(QStringLiteral("mnuAbourt")));
-    QCOMPARE(fixture->windows().window<frmAbout>(), about);
-    QVERIFY(!fixture->windows().isLoaded<frmWelcome>());
+    QCOMPARE(fixture->windows().window<AboutBox>(), about);
+    QVERIFY(!fixture->windows().isLoaded<WelcomeScreen>());
 }
 
 void TestInfoWindows::okBringsTheWelcomeScreenBackWithoutTheVersion_data()
@@ -252,7 +252,7 @@ void TestInfoWindows::okBringsTheWelcomeScreenBackWithoutTheVersion_data()
 void TestInfoWindows::okBringsTheWelcomeScreenBackWithoutTheVersion()
 {
     QFETCH(int, key);
-    frmAbout* about = openAbout();
+    AboutBox* about = openAbout();
     QVERIFY(about);
 
     if (key == 0)
@@ -260,8 +260,8 @@ void TestInfoWindows::okBringsTheWelcomeScreenBackWithoutTheVersion()
     else
         QTest::keyClick(button(about, "cmdOK"), Qt::Key(key));
 
-    QVERIFY(!fixture->windows().isLoaded<frmAbout>());
-    auto* welcome = fixture->windows().window<frmWelcome>();
+    QVERIFY(!fixture->windows().isLoaded<AboutBox>());
+    auto* welcome = fixture->windows().window<WelcomeScreen>();
     QVERIFY(welcome);
     QVERIFY(label(welcome, "Label2")->text().isEmpty());
     QCOMPARE(label(welcome, "Label3")->text(), "Numbrook");
@@ -290,7 +290,7 @@ void TestInfoWindows::systemInfo()
         platform.viewer = QStringLiteral("/usr/bin/sysviewer");
     if (!viewerStarts)
         platform.unstartablePrograms = {QStringLiteral("/usr/bin/sysviewer")};
-    frmAbout* about = openAbout();
+    AboutBox* about = openAbout();
     QVERIFY(about);
 
     QTest::mouseClick(button(about, "cmdSysInfo"), Qt::LeftButton);
@@ -305,7 +305,7 @@ void TestInfoWindows::systemInfo()
         QVERIFY(platform.messages.empty());
     }
     QVERIFY(!platform.ended);
-    QVERIFY(fixture->windows().isLoaded<frmAbout>());
+    QVERIFY(fixture->windows().isLoaded<AboutBox>());
 }
 
 QTEST_MAIN(TestInfoWindows)

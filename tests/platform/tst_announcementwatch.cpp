@@ -5,7 +5,7 @@
 #include "programfixture.h"
 #include "speechrecorder.h"
 
-#include "shell/mdiform.h"
+#include "shell/mainwindow.h"
 
 #include "app/announcer.h"
 

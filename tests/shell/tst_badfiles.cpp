@@ -5,8 +5,8 @@
 #include "controls.h"
 #include "programfixture.h"
 
-#include "shell/frmagree.h"
-#include "shell/mdiform.h"
+#include "shell/mainwindow.h"
+#include "shell/termswindow.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -315,7 +315,7 @@ void TestBadFiles::aBadDataFileEndsWellAndChangesNothing()
     }
     case Outcome::TermsShown: {
         QVERIFY2(messages.empty(), messages.empty() ? "" : qPrintable(messages[0].text));
-        frmAgree* agree = fixture.program->agreeWindow();
+        TermsWindow* agree = fixture.program->agreeWindow();
         QVERIFY(agree && agree->isVisible());
         QVERIFY(control<QPlainTextEdit>(agree, QStringLiteral("Text1"))->toPlainText() == expected);
         QVERIFY(!fixture.mainWindow());
@@ -380,7 +380,7 @@ void TestBadFiles::acceptanceOntoAFullDiskKeepsTheOldFile()
     auto program = std::make_unique<Program>(platform, programDir);
     program->setUserDataDir(userDir);
     program->start();
-    frmAgree* agree = program->agreeWindow();
+    TermsWindow* agree = program->agreeWindow();
     QVERIFY(agree);
     QTest::mouseClick(control<QRadioButton>(agree, QStringLiteral("Option1")), Qt::LeftButton); // I accept
     QTest::mouseClick(control<QPushButton>(agree, QStringLiteral("Command1")), Qt::LeftButton); // Next >

@@ -2,9 +2,9 @@
 #include "languagescope.h"
 #include "programfixture.h"
 
-#include "shell/frmagree.h"
+#include "shell/termswindow.h"
 
-#include "drill/frmmultiply.h"
+#include "drill/drillwindow.h"
 
 #include "app/childwindow.h"
 
@@ -87,7 +87,7 @@ void TestCaptions::drillCaptionsFitOnceTheScoreIsShown()
     fixture.start();
     // A right and a wrong answer fill every caption the drill writes:
     // factors, answer, score counts and percentage.
-    const frmMultiply* drill = fixture.playTestRound({true, false});
+    const DrillWindow* drill = fixture.playTestRound({true, false});
     QVERIFY(drill);
     QCOMPARE(fixture.platform.beeps, 1);
     checkCaptionsFit(drill);

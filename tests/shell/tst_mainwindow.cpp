@@ -1,10 +1,10 @@
 #include "controls.h"
 #include "programfixture.h"
 
-#include "shell/frmwelcome.h"
-#include "shell/mdiform.h"
+#include "shell/mainwindow.h"
+#include "shell/welcomescreen.h"
 
-#include "drill/frmmultiply.h"
+#include "drill/drillwindow.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -27,14 +27,14 @@ void TestMainWindow::opensMaximizedWithTheWelcomeScreen()
 {
     ProgramFixture fixture;
     fixture.start();
-    MDIForm* main = fixture.mainWindow();
+    MainWindow* main = fixture.mainWindow();
     QVERIFY(main);
     QVERIFY(main->windowTitle().startsWith(QStringLiteral("Numbrook")));
     QVERIFY(main->windowState() & Qt::WindowMaximized);
     QCOMPARE(fixture.menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
     QCOMPARE(fixture.program->context().messageTitle(), "Numbrook");
 
-    auto* welcome = fixture.windows().window<frmWelcome>();
+    auto* welcome = fixture.windows().window<WelcomeScreen>();
     QVERIFY(welcome);
     QCOMPARE(welcome->windowTitle(), "Welcome");
     const auto label = [welcome](const char* name) { return control<QLabel>(welcome, QLatin1String(name)); };
@@ -53,7 +53,7 @@ void TestMainWindow::titleFollowsTheMaximizedChildOnShow()
 {
     ProgramFixture fixture;
     fixture.start();
-    MDIForm* main = fixture.mainWindow();
+    MainWindow* main = fixture.mainWindow();
     QCOMPARE(main->windowTitle(), "Numbrook - [Welcome]");
     QVERIFY(fixture.chooseMenu(QStringLiteral("mnuStart")));
     QCOMPARE(main->windowTitle(), "Numbrook - [Multiplication]");
@@ -80,7 +80,7 @@ void TestMainWindow::closingTheMainWindowEndsTheProgram()
     QVERIFY(fixture.chooseMenu(QStringLiteral("mnuStart")));
     fixture.mainWindow()->close();
     QVERIFY(fixture.platform.ended);
-    QVERIFY(!fixture.windows().isLoaded<frmMultiply>());
+    QVERIFY(!fixture.windows().isLoaded<DrillWindow>());
 }
 
 QTEST_MAIN(TestMainWindow)

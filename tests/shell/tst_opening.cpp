@@ -5,7 +5,7 @@
 // maximized makes it wade through three times the events of its design.
 #include "programfixture.h"
 
-#include "shell/mdiform.h"
+#include "shell/mainwindow.h"
 
 #include "app/childwindow.h"
 

@@ -7,13 +7,13 @@
 #include "controls.h"
 #include "programfixture.h"
 
-#include "shell/frmagree.h"
-#include "shell/mdiform.h"
+#include "shell/mainwindow.h"
+#include "shell/termswindow.h"
 
-#include "info/frmabout.h"
-#include "info/frmhelp4.h"
+#include "info/aboutbox.h"
+#include "info/multiplicationhelpwindow.h"
 
-#include "drill/frmmultiply.h"
+#include "drill/drillwindow.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -85,19 +85,19 @@ void probe()
     ProgramFixture fixture;
     fixture.start();
     fixture.chooseMenu(QStringLiteral("mnuStart"));
-    reportOutOfReach(QStringLiteral("drill"), fixture.windows().window<frmMultiply>());
-    fixture.windows().unload<frmMultiply>();
-    frmMultiply* round =
+    reportOutOfReach(QStringLiteral("drill"), fixture.windows().window<DrillWindow>());
+    fixture.windows().unload<DrillWindow>();
+    DrillWindow* round =
         fixture.playTestRound({true, true, false, true, true, true, true, true, true, true, true});
     reportOutOfReach(QStringLiteral("drill in test mode"), round);
     reportOutOfReach(QStringLiteral("multiplication help"), fixture.loadWindow(QStringLiteral("frmHelp4")),
                      false);
-    fixture.windows().unload<frmHelp4>();
-    fixture.windows().unload<frmMultiply>();
+    fixture.windows().unload<MultiplicationHelpWindow>();
+    fixture.windows().unload<DrillWindow>();
     reportOutOfReach(QStringLiteral("general help"), fixture.loadWindow(QStringLiteral("frmhelp")));
     fixture.chooseMenu(QStringLiteral("mnuExit"));
     fixture.chooseMenu(QStringLiteral("mnuAbourt"));
-    reportOutOfReach(QStringLiteral("About box"), fixture.windows().window<frmAbout>());
+    reportOutOfReach(QStringLiteral("About box"), fixture.windows().window<AboutBox>());
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "controls.h"
 #include "programfixture.h"
 
-#include "shell/frmagree.h"
-#include "shell/mdiform.h"
+#include "shell/mainwindow.h"
+#include "shell/termswindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,28 +94,28 @@ private:
 
 bool termsOnShow(const ProgramFixture& fixture)
 {
-    const frmAgree* agree = fixture.program->agreeWindow();
+    const TermsWindow* agree = fixture.program->agreeWindow();
     return agree && agree->isVisible();
 }
 
 // The terms window's controls, by their design names.
-QPlainTextEdit* termsBox(const frmAgree* agree)
+QPlainTextEdit* termsBox(const TermsWindow* agree)
 {
     return control<QPlainTextEdit>(agree, QStringLiteral("Text1"));
 }
 
-QRadioButton* option(const frmAgree* agree, const char* name)
+QRadioButton* option(const TermsWindow* agree, const char* name)
 {
     return control<QRadioButton>(agree, QLatin1String(name));
 }
 
-QPushButton* button(const frmAgree* agree, const char* name)
+QPushButton* button(const TermsWindow* agree, const char* name)
 {
     return control<QPushButton>(agree, QLatin1String(name));
 }
 
 // "I accept", then "Next >".
-void acceptTerms(const frmAgree* agree)
+void acceptTerms(const TermsWindow* agree)
 {
     QTest::mouseClick(option(agree, "Option1"), Qt::LeftButton);
     QTest::mouseClick(button(agree, "Command1"), Qt::LeftButton);
@@ -186,7 +186,7 @@ void TestTermsWindow::termsWindowOpensAsDesigned()
     fixture.writeFile(QStringLiteral("license.txt"), "First line\r\nSecond line\nLast line");
     fixture.start();
 
-    frmAgree* agree = fixture.program->agreeWindow();
+    TermsWindow* agree = fixture.program->agreeWindow();
     QVERIFY(termsOnShow(fixture));
     QVERIFY(agree->isWindow());
     QCOMPARE(agree->windowTitle(), "License");
@@ -249,7 +249,7 @@ void TestTermsWindow::keyboardAloneGoesFromTheTermsToTheOptions()
 {
     ProgramFixture fixture("no\r\n");
     fixture.start();
-    frmAgree* agree = fixture.program->agreeWindow();
+    TermsWindow* agree = fixture.program->agreeWindow();
     const QString terms = termsBox(agree)->toPlainText();
     // A screen reader names the terms by their heading.
     QCOMPARE(termsBox(agree)->accessibleName(), control<QLabel>(agree, QStringLiteral("Label1"))->text());
@@ -263,7 +263,7 @@ void TestTermsWindow::acceptingRecordsItAndOpensTheMainWindow()
 {
     ProgramFixture fixture("no\r\n");
     fixture.start();
-    frmAgree* agree = fixture.program->agreeWindow();
+    TermsWindow* agree = fixture.program->agreeWindow();
     QVERIFY(agree);
 
     acceptTerms(agree);
@@ -297,7 +297,7 @@ void TestTermsWindow::anythingButAcceptingEndsTheProgramAndKeepsTheFile()
     QFETCH(QString, action);
     ProgramFixture fixture("no\r\n");
     fixture.start();
-    frmAgree* agree = fixture.program->agreeWindow();
+    TermsWindow* agree = fixture.program->agreeWindow();
     QVERIFY(agree);
 
     if (action == "next") {

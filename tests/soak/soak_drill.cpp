@@ -9,10 +9,10 @@
 #include "controls.h"
 #include "programfixture.h"
 
-#include "shell/mdiform.h"
+#include "shell/mainwindow.h"
 
 #include "drill/drillstate.h"
-#include "drill/frmmultiply.h"
+#include "drill/drillwindow.h"
 #include "drill/numbers.h"
 
 #include <QAction>
@@ -79,7 +79,7 @@ int main(int argc, char* argv[])
     ProgramFixture fixture;
     fixture.start();
     control<QAction>(fixture.mainWindow(), QStringLiteral("mnuStart"))->trigger();
-    auto* w = fixture.windows().window<frmMultiply>();
+    auto* w = fixture.windows().window<DrillWindow>();
     if (!w) {
         std::fprintf(stderr, "the drill window did not open\n");
         return 2;

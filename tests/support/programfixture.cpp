@@ -2,14 +2,14 @@
 
 #include "controls.h"
 
-#include "shell/frmwelcome.h"
-#include "shell/mdiform.h"
+#include "shell/mainwindow.h"
+#include "shell/welcomescreen.h"
 
-#include "info/frmabout.h"
-#include "info/frmhelp.h"
-#include "info/frmhelp4.h"
+#include "info/aboutbox.h"
+#include "info/helpwindow.h"
+#include "info/multiplicationhelpwindow.h"
 
-#include "drill/frmmultiply.h"
+#include "drill/drillwindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -75,11 +75,11 @@ ChildWindow* ProgramFixture::loadWindow(const QString& name)
 {
     using Load = void (WindowManager::*)();
     static const std::pair<const char*, Load> kLoads[] = {
-        {"frmWelcome",  &WindowManager::load<frmWelcome> },
-        {"frmMultiply", &WindowManager::load<frmMultiply>},
-        {"frmhelp",     &WindowManager::load<frmhelp>    },
-        {"frmHelp4",    &WindowManager::load<frmHelp4>   },
-        {"frmAbout",    &WindowManager::load<frmAbout>   },
+        {"frmWelcome",  &WindowManager::load<WelcomeScreen>           },
+        {"frmMultiply", &WindowManager::load<DrillWindow>             },
+        {"frmhelp",     &WindowManager::load<HelpWindow>              },
+        {"frmHelp4",    &WindowManager::load<MultiplicationHelpWindow>},
+        {"frmAbout",    &WindowManager::load<AboutBox>                },
     };
     for (const auto& [designName, load] : kLoads) {
         if (name == QLatin1String(designName)) {
@@ -112,11 +112,11 @@ bool ProgramFixture::chooseMenu(const QString& objectName)
     return false;
 }
 
-frmMultiply* ProgramFixture::playTestRound(std::initializer_list<bool> rightAnswers)
+DrillWindow* ProgramFixture::playTestRound(std::initializer_list<bool> rightAnswers)
 {
     if (!chooseMenu(QStringLiteral("mnuStart")))
         return nullptr;
-    auto* drill = windows().window<frmMultiply>();
+    auto* drill = windows().window<DrillWindow>();
     if (!drill)
         return nullptr;
     const auto button = [drill](const char* name) {

@@ -13,8 +13,8 @@
 namespace numbrook {
 
 class ChildWindow;
-class MDIForm;
-class frmMultiply;
+class MainWindow;
+class DrillWindow;
 
 // A run of the program in a temporary program folder that holds copies of the
 // real data files, with the test platform in place of the desktop.
@@ -34,7 +34,7 @@ public:
 
     // Starts the program as main() does.
     void start();
-    MDIForm* mainWindow() const { return program->mainWindow(); }
+    MainWindow* mainWindow() const { return program->mainWindow(); }
     WindowManager& windows() { return program->context().windows; }
     // Loads the child window whose design name is name, as the program loads
     // it, and returns it; null for a name the program has no window by.
@@ -47,7 +47,7 @@ public:
     // Opens the drill, presses "Test Me" and answers one problem for each
     // entry, rightly or wrongly: every caption the drill writes is then filled.
     // Null, the running test failed, where a step could not be taken.
-    frmMultiply* playTestRound(std::initializer_list<bool> rightAnswers);
+    DrillWindow* playTestRound(std::initializer_list<bool> rightAnswers);
 
     TestPlatform platform;
     std::unique_ptr<Program> program;

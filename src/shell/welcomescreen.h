@@ -7,16 +7,17 @@
 namespace numbrook {
 
 // The welcome screen that fills the main window when it opens.
+// Its design name, frmWelcome, is its objectName.
 //
 // Design name   Member
 // Label3        m_programName
 // Label2        m_versionLine
 // Label4        m_copyright
 // Label1        m_makerName
-class frmWelcome final : public ChildWindow {
+class WelcomeScreen final : public ChildWindow {
     Q_OBJECT
 public:
-    frmWelcome();
+    WelcomeScreen();
 
     // The version line under the program's name.
     void setVersionText(const QString& text);

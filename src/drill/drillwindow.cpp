@@ -1,4 +1,4 @@
-#include "drill/frmmultiply.h"
+#include "drill/drillwindow.h"
 
 #include "drill/facepicture.h"
 #include "drill/numbers.h"
@@ -74,7 +74,7 @@ constexpr int kStripPitch = 1080;
 
 } // namespace
 
-frmMultiply::frmMultiply(AppContext& context, DrillState& drill)
+DrillWindow::DrillWindow(AppContext& context, DrillState& drill)
     : ChildWindow(QStringLiteral("frmMultiply"), tr("Multiplication"), kStyle),
       m_context(context),
       m_drill(drill),
@@ -90,7 +90,7 @@ frmMultiply::frmMultiply(AppContext& context, DrillState& drill)
     m_productBox->setFocus();
 }
 
-void frmMultiply::buildDesign()
+void DrillWindow::buildDesign()
 {
     Designer d(this, sansSerif(12, true).toFont(), kLightCyan);
     buildProblem(d);
@@ -108,7 +108,7 @@ void frmMultiply::buildDesign()
     describeForScreenReaders();
 }
 
-void frmMultiply::buildProblem(Designer& d)
+void DrillWindow::buildProblem(Designer& d)
 {
     m_programName = d.label("Label8", programName(), {4920, 240, 2775, 375});
     //: The first factor of the problem, the number of the chosen table. The caption stands left of
@@ -138,7 +138,7 @@ void frmMultiply::buildProblem(Designer& d)
     setTextColour(m_answerBox, designApplicationPalette().color(QPalette::Active, QPalette::Text));
 }
 
-void frmMultiply::buildFaces(Designer& d)
+void DrillWindow::buildFaces(Designer& d)
 {
     m_face = d.picture("Picture1(0)", {8280, 3600, 975, 975});
     for (int i = 0; i < kRoundLength; ++i) {
@@ -150,18 +150,18 @@ void frmMultiply::buildFaces(Designer& d)
     }
 }
 
-void frmMultiply::buildScore(Designer& d)
+void DrillWindow::buildScore(Designer& d)
 {
     //: Heading of the score, shown in test mode above four counts.
     m_scoreHeading = d.label("Label19", tr("Score:"), {3120, 3600, 1335, 375}, kBold975);
     // Each row: its caption, then its count, which a screen reader describes
     // by the caption.
     struct ScoreRow {
-        ClickableLabel* frmMultiply::*caption;
+        ClickableLabel* DrillWindow::*caption;
         const char* captionName;
         QString text;
         TwipsRect captionPlace;
-        ClickableLabel* frmMultiply::*count;
+        ClickableLabel* DrillWindow::*count;
         const char* countName;
         TwipsRect countPlace;
     };
@@ -169,18 +169,18 @@ void frmMultiply::buildScore(Designer& d)
     // clang-format off
     const ScoreRow rows[] = {
         //: Score caption before the number of right answers; also the name of a happy face.
-        {&frmMultiply::m_rightCaption, "Label10", tr("Right"), {2160, 4440, 975, 375},
-         &frmMultiply::m_rightCount, "Label14", {3360, 4440, 735, 255}},
+        {&DrillWindow::m_rightCaption, "Label10", tr("Right"), {2160, 4440, 975, 375},
+         &DrillWindow::m_rightCount, "Label14", {3360, 4440, 735, 255}},
         //: Score caption before the number of wrong answers; also the name of a sad face.
-        {&frmMultiply::m_wrongCaption, "Label11", tr("Wrong"), {2160, 4920, 975, 375},
-         &frmMultiply::m_wrongCount, "Label15", {3360, 4920, 735, 255}},
+        {&DrillWindow::m_wrongCaption, "Label11", tr("Wrong"), {2160, 4920, 975, 375},
+         &DrillWindow::m_wrongCount, "Label15", {3360, 4920, 735, 255}},
         //: Score caption before the number of answers checked.
-        {&frmMultiply::m_totalCaption, "Label12", tr("Total"), {2040, 5400, 1095, 255},
-         &frmMultiply::m_totalCount, "Label16", {3480, 5400, 615, 255}},
+        {&DrillWindow::m_totalCaption, "Label12", tr("Total"), {2040, 5400, 1095, 255},
+         &DrillWindow::m_totalCount, "Label16", {3480, 5400, 615, 255}},
         //: Score caption before the percentage of right answers (the number is shown without "%"):
         //: a noun, such as "Percentage".
-        {&frmMultiply::m_percentCaption, "Label13", tr("Percent"), {2040, 5880, 1095, 255},
-         &frmMultiply::m_percentRight, "Label17", {3360, 5880, 735, 255}},
+        {&DrillWindow::m_percentCaption, "Label13", tr("Percent"), {2040, 5880, 1095, 255},
+         &DrillWindow::m_percentRight, "Label17", {3360, 5880, 735, 255}},
     };
     // clang-format on
     for (const ScoreRow& row : rows) {
@@ -191,7 +191,7 @@ void frmMultiply::buildScore(Designer& d)
     }
 }
 
-void frmMultiply::buildChoices(Designer& d)
+void DrillWindow::buildChoices(Designer& d)
 {
     //: Title of the choice of the order of the problems: "Sequential" or "Random".
     m_orderFrame = d.frame("Frame2", tr("Select Mode"), {4800, 1080, 1815, 1215}, kPlain825);
@@ -215,7 +215,7 @@ void frmMultiply::buildChoices(Designer& d)
     }
 }
 
-void frmMultiply::buildButtons(Designer& d)
+void DrillWindow::buildButtons(Designer& d)
 {
     //: Button that puts up the next problem. The help and a spoken text name it.
     m_nextButton = d.button("cmdNext", tr("Next Problem"), {6480, 6240, 1695, 735}, kPlain825);
@@ -232,7 +232,7 @@ void frmMultiply::buildButtons(Designer& d)
 
 // What a screen reader says for controls that show a bare value; the score's
 // counts are described by their captions as they are built.
-void frmMultiply::describeForScreenReaders()
+void DrillWindow::describeForScreenReaders()
 {
     //: What a screen reader calls the box the child types the product into.
     m_productBox->setAccessibleName(tr("Product"));
@@ -256,7 +256,7 @@ void frmMultiply::describeForScreenReaders()
     }
 }
 
-void frmMultiply::connectHandlers()
+void DrillWindow::connectHandlers()
 {
     AppContext& c = m_context;
     onEvent(c, m_productBox, &QLineEdit::returnPressed, this, [this] { onProductEntered(); });
@@ -287,7 +287,7 @@ void frmMultiply::connectHandlers()
 
 // The keyboard's way through the window: the drill's own controls, then the
 // tables 1 to 12, 0 and "0-12", the order, and the test.
-void frmMultiply::applyTabOrder()
+void DrillWindow::applyTabOrder()
 {
     QList<QWidget*> order = {m_productBox, m_nextButton, m_checkButton, m_answerBox, m_startOverButton};
     for (int table = 1; table <= kLastFactor; ++table)
@@ -298,7 +298,7 @@ void frmMultiply::applyTabOrder()
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void frmMultiply::formLoad()
+void DrillWindow::formLoad()
 {
     m_rules.open();
     m_answerBox->hide();
@@ -315,7 +315,7 @@ void frmMultiply::formLoad()
 // answer, or brings the next problem when there is none to check. A box with
 // nothing typed is never judged by Enter: a second Enter after "Next Problem"
 // must not count an answer the child never gave.
-void frmMultiply::onProductEntered()
+void DrillWindow::onProductEntered()
 {
     if (m_checkButton->isEnabled()) {
         if (!m_productBox->text().trimmed().isEmpty())
@@ -325,7 +325,7 @@ void frmMultiply::onProductEntered()
     }
 }
 
-void frmMultiply::onNextProblem()
+void DrillWindow::onNextProblem()
 {
     if (!m_drill.inTest())
         hidePictures();
@@ -347,7 +347,7 @@ void frmMultiply::onNextProblem()
         startOver(); // the round is over; the next press starts a new one
 }
 
-void frmMultiply::onCheckAnswer()
+void DrillWindow::onCheckAnswer()
 {
     m_answerBox->show();
     m_face->show();
@@ -375,12 +375,12 @@ void frmMultiply::onCheckAnswer()
     m_answerBox->setEnabled(false);
 }
 
-void frmMultiply::onStartOver()
+void DrillWindow::onStartOver()
 {
     startOver();
 }
 
-void frmMultiply::startOver()
+void DrillWindow::startOver()
 {
     m_answerBox->hide();
     hidePictures();
@@ -391,7 +391,7 @@ void frmMultiply::startOver()
 
 // Blanks the problem, the score and both text boxes, and waits for "Next
 // Problem".
-void frmMultiply::clearScoreAndProblem()
+void DrillWindow::clearScoreAndProblem()
 {
     m_shown = Problem{}; // blank factors, judged as 0
     for (QLabel* label :
@@ -406,20 +406,20 @@ void frmMultiply::clearScoreAndProblem()
 // rather than cleared: clearing selects the old text to remove it, one more
 // event for a screen reader to work through, and keeps it for an undo that
 // would bring back the last answer under the new problem.
-void frmMultiply::emptyBoxes()
+void DrillWindow::emptyBoxes()
 {
     m_answerBox->setText(QString());
     m_productBox->setText(QString());
 }
 
-void frmMultiply::showProblem(const Problem& problem)
+void DrillWindow::showProblem(const Problem& problem)
 {
     m_shown = problem;
     m_multiplicand->setText(formatted(problem.multiplicand));
     m_multiplier->setText(formatted(problem.multiplier));
 }
 
-void frmMultiply::onTestMe()
+void DrillWindow::onTestMe()
 {
     showScore(true);
     m_rules.startTest();
@@ -429,7 +429,7 @@ void frmMultiply::onTestMe()
     focusAndSay(m_testMeButton, tr("Test mode: the score is shown."));
 }
 
-void frmMultiply::onDontTestMe()
+void DrillWindow::onDontTestMe()
 {
     showScore(false);
     hidePictures();
@@ -438,31 +438,31 @@ void frmMultiply::onDontTestMe()
     focusAndSay(m_dontTestMeButton, tr("Practice mode: the score is hidden."));
 }
 
-void frmMultiply::onHelp()
+void DrillWindow::onHelp()
 {
     emit helpWanted();
 }
 
-void frmMultiply::onExit()
+void DrillWindow::onExit()
 {
     emit closeWanted();
 }
 
-void frmMultiply::showScore(bool visible)
+void DrillWindow::showScore(bool visible)
 {
     for (QLabel* label : {m_rightCaption, m_wrongCaption, m_totalCaption, m_percentCaption, m_rightCount,
                           m_wrongCount, m_totalCount, m_percentRight, m_scoreHeading})
         label->setVisible(visible);
 }
 
-void frmMultiply::hidePictures()
+void DrillWindow::hidePictures()
 {
     m_face->hide();
     for (QLabel* picture : m_strip)
         picture->hide();
 }
 
-void frmMultiply::showFace(QLabel* picture, bool right)
+void DrillWindow::showFace(QLabel* picture, bool right)
 {
     const QString file = right ? QStringLiteral("gsmile.bmp") : QStringLiteral("bsmile.bmp");
     picture->setPixmap(loadFacePicture(m_context.dataFile(file), picture->devicePixelRatioF()));

@@ -1,4 +1,4 @@
-#include "shell/mdiform.h"
+#include "shell/mainwindow.h"
 
 #include "app/appcontext.h"
 #include "app/childwindow.h"
@@ -16,7 +16,7 @@
 
 namespace numbrook {
 
-MDIForm::MDIForm(AppContext& context)
+MainWindow::MainWindow(AppContext& context)
     : m_context(context)
 {
     setObjectName(QStringLiteral("MDIForm"));
@@ -40,16 +40,16 @@ MDIForm::MDIForm(AppContext& context)
 
     WindowManager& manager = m_context.windows;
     manager.setArea(m_workspace);
-    connect(&manager, &WindowManager::activeWindowChanged, this, &MDIForm::followActiveChild);
+    connect(&manager, &WindowManager::activeWindowChanged, this, &MainWindow::followActiveChild);
     followActiveChild();
 }
 
-MDIForm::~MDIForm()
+MainWindow::~MainWindow()
 {
     m_context.windows.releaseArea();
 }
 
-void MDIForm::followActiveChild()
+void MainWindow::followActiveChild()
 {
     const ChildWindow* active = m_context.windows.activeWindow();
     const QList<QAction*>& items = active && !active->menuItems().isEmpty() ? active->menuItems() : m_ownMenu;
@@ -65,7 +65,7 @@ void MDIForm::followActiveChild()
         frame && frame->isMaximized() ? QStringLiteral("%1 - [%2]").arg(title, frame->windowTitle()) : title);
 }
 
-void MDIForm::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     runHandler(m_context, [this] {

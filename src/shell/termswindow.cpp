@@ -1,4 +1,4 @@
-#include "shell/frmagree.h"
+#include "shell/termswindow.h"
 
 #include "app/appcontext.h"
 #include "app/handler.h"
@@ -27,7 +27,7 @@ QFont dialogFont()
 
 } // namespace
 
-frmAgree::frmAgree(AppContext& context, AgreementStore store)
+TermsWindow::TermsWindow(AppContext& context, AgreementStore store)
     : QWidget(nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                   Qt::WindowCloseButtonHint),
@@ -41,7 +41,7 @@ frmAgree::frmAgree(AppContext& context, AgreementStore store)
 // Most runs pass straight on to the main window, so the title, the controls,
 // and the fonts they measure themselves in, wait until the terms are to be
 // shown.
-void frmAgree::buildDesign()
+void TermsWindow::buildDesign()
 {
     setWindowTitle(tr("License"));
     Designer d(scrollingPage(this, kDesignClientSize), dialogFont(), systemColour(SystemColour::ButtonFace));
@@ -73,7 +73,7 @@ void frmAgree::buildDesign()
     onEvent(m_context, m_cancelButton, &QPushButton::clicked, this, [this] { onCancel(); });
 }
 
-void frmAgree::formLoad()
+void TermsWindow::formLoad()
 {
     if (m_store.readAgreement() != "no") {
         passToMainWindow();
@@ -101,7 +101,7 @@ void frmAgree::formLoad()
         m_termsText->setFocus();
 }
 
-void frmAgree::onNext()
+void TermsWindow::onNext()
 {
     if (!m_acceptOption->isChecked())
         m_context.platform.endProgram(0);
@@ -109,12 +109,12 @@ void frmAgree::onNext()
     passToMainWindow();
 }
 
-void frmAgree::onCancel()
+void TermsWindow::onCancel()
 {
     m_context.platform.endProgram(0);
 }
 
-void frmAgree::passToMainWindow()
+void TermsWindow::passToMainWindow()
 {
     // Hidden, not closed: closing this window means ending the program.
     hide();
@@ -122,7 +122,7 @@ void frmAgree::passToMainWindow()
     emit termsAccepted();
 }
 
-void frmAgree::closeEvent(QCloseEvent* event)
+void TermsWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     runHandler(m_context, [this] { m_context.platform.endProgram(0); });

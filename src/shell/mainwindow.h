@@ -11,6 +11,7 @@ struct AppContext;
 // The main window: holds every other window of the program in its workspace
 // and shows the menu of the active child, or its own. Its menu says what the
 // user wants; the program opens the windows.
+// Its design name, MDIForm, is its objectName.
 //
 // Design name   Member
 // workspace     m_workspace
@@ -18,11 +19,11 @@ struct AppContext;
 // mnuStart      m_startMenuItem
 // mnuAbourt     m_aboutMenuItem
 // mnuExit       m_exitMenuItem
-class MDIForm final : public QMainWindow {
+class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MDIForm(AppContext& context);
-    ~MDIForm() override;
+    explicit MainWindow(AppContext& context);
+    ~MainWindow() override;
 
 signals:
     void helpWanted();

@@ -16,6 +16,7 @@ struct AppContext;
 
 // The terms window, the program's first: a top-level window that shows the
 // terms until they are accepted and then hands over to the main window.
+// Its design name, frmAgree, is its objectName.
 //
 // Design name   Member
 // Label1        m_heading
@@ -25,10 +26,10 @@ struct AppContext;
 // Option2       m_declineOption
 // Command1      m_nextButton
 // Command2      m_cancelButton
-class frmAgree final : public QWidget {
+class TermsWindow final : public QWidget {
     Q_OBJECT
 public:
-    frmAgree(AppContext& context, AgreementStore store);
+    TermsWindow(AppContext& context, AgreementStore store);
 
     // Shows the terms, or passes straight on where they were accepted before.
     void formLoad();

@@ -15,6 +15,7 @@ struct AppContext;
 
 // The About box: the program's name, version and maker, a link to the maker's
 // home page and a way to the system information viewer.
+// Its design name, frmAbout, is its objectName.
 //
 // Design name     Member
 // picIcon         m_icon
@@ -27,10 +28,10 @@ struct AppContext;
 // lblDisclaimer   m_disclaimer
 // cmdOK           m_okButton
 // cmdSysInfo      m_sysInfoButton
-class frmAbout final : public ChildWindow {
+class AboutBox final : public ChildWindow {
     Q_OBJECT
 public:
-    explicit frmAbout(AppContext& context);
+    explicit AboutBox(AppContext& context);
 
     void formLoad() override;
 

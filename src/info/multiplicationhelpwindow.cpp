@@ -1,4 +1,4 @@
-#include "info/frmhelp4.h"
+#include "info/multiplicationhelpwindow.h"
 
 #include "app/announcer.h"
 #include "app/appcontext.h"
@@ -9,7 +9,7 @@
 
 namespace numbrook {
 
-frmHelp4::frmHelp4(AppContext& context)
+MultiplicationHelpWindow::MultiplicationHelpWindow(AppContext& context)
     : ChildWindow(QStringLiteral("frmHelp4"),
                   //: Window title: join the number and the name as in the title "Help 1 -- General
                   //: Information" of the other help window.
@@ -37,7 +37,7 @@ frmHelp4::frmHelp4(AppContext& context)
     onEvent(context, m_exitMenuItem, &QAction::triggered, this, [this] { emit closeWanted(); });
 }
 
-void frmHelp4::formLoad()
+void MultiplicationHelpWindow::formLoad()
 {
     // Nothing here takes the focus, so a screen reader is told the help.
     announce(this, readingOf({m_heading, m_rangeStep, m_productStep, m_checkStep, m_startOverStep}));

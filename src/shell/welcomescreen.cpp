@@ -1,4 +1,4 @@
-#include "shell/frmwelcome.h"
+#include "shell/welcomescreen.h"
 
 #include "app/announcer.h"
 
@@ -10,7 +10,7 @@
 
 namespace numbrook {
 
-frmWelcome::frmWelcome()
+WelcomeScreen::WelcomeScreen()
     : ChildWindow(QStringLiteral("frmWelcome"), tr("Welcome"), maximizedWithoutControlBox(10770, 8310))
 {
     const FontSpec notice = serif(14.25, true, true);
@@ -28,7 +28,7 @@ frmWelcome::frmWelcome()
     updateReading();
 }
 
-void frmWelcome::setVersionText(const QString& text)
+void WelcomeScreen::setVersionText(const QString& text)
 {
     m_versionLine->setText(text);
     fitToCaption(m_versionLine);
@@ -37,7 +37,7 @@ void frmWelcome::setVersionText(const QString& text)
 
 // Nothing on the welcome screen takes the focus, so the screen itself carries
 // its words for a screen reader to read with its name.
-void frmWelcome::updateReading()
+void WelcomeScreen::updateReading()
 {
     setReading(readingOf({m_programName, m_versionLine, m_copyright, m_makerName}));
 }

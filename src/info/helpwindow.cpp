@@ -1,4 +1,4 @@
-#include "info/frmhelp.h"
+#include "info/helpwindow.h"
 
 #include "app/announcer.h"
 #include "app/appcontext.h"
@@ -13,7 +13,7 @@
 
 namespace numbrook {
 
-frmhelp::frmhelp(AppContext& context)
+HelpWindow::HelpWindow(AppContext& context)
     : ChildWindow(QStringLiteral("frmhelp"),
                   //: Window title: join the number and the name as in the title "Help 4
                   //: Multiplication" of the other help window.
@@ -43,7 +43,7 @@ frmhelp::frmhelp(AppContext& context)
     onEvent(context, m_exitMenuItem, &QAction::triggered, this, [this] { emit closeWanted(); });
 }
 
-void frmhelp::formLoad()
+void HelpWindow::formLoad()
 {
     setUpLinkLabel(m_context, m_programsLink,
                    QStringLiteral("http://%1%2")

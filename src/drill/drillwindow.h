@@ -22,6 +22,7 @@ class Designer;
 
 // The drill window: the problem, the entry box, the face, the choice of table
 // and order, the score and the strip of faces of a test round.
+// Its design name, frmMultiply, is its objectName.
 //
 // Its controls by their design names, which stay their objectNames:
 //   Label1, Label2        m_multiplicand, m_multiplier (the factors on show)
@@ -46,10 +47,10 @@ class Designer;
 //                         m_nextButton, m_checkButton, m_startOverButton
 //   Command1, Command2    m_testMeButton, m_dontTestMeButton
 //   mnuHelp, mnuExit      m_helpItem, m_exitItem
-class frmMultiply final : public ChildWindow {
+class DrillWindow final : public ChildWindow {
     Q_OBJECT
 public:
-    frmMultiply(AppContext& context, DrillState& drill);
+    DrillWindow(AppContext& context, DrillState& drill);
 
     void formLoad() override;
 

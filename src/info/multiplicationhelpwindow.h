@@ -9,6 +9,7 @@ namespace numbrook {
 struct AppContext;
 
 // The multiplication help, opened by the drill window's "Help".
+// Its design name, frmHelp4, is its objectName.
 //
 // Design name   Member
 // Label5        m_heading
@@ -17,10 +18,10 @@ struct AppContext;
 // Label3        m_checkStep
 // Label4        m_startOverStep
 // mnuExit       m_exitMenuItem
-class frmHelp4 final : public ChildWindow {
+class MultiplicationHelpWindow final : public ChildWindow {
     Q_OBJECT
 public:
-    explicit frmHelp4(AppContext& context);
+    explicit MultiplicationHelpWindow(AppContext& context);
 
     void formLoad() override;
 

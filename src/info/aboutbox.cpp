@@ -1,4 +1,4 @@
-#include "info/frmabout.h"
+#include "info/aboutbox.h"
 
 #include "info/sysinfo.h"
 
@@ -29,7 +29,7 @@ const QColor kMidGrey(128, 128, 128);
 
 } // namespace
 
-frmAbout::frmAbout(AppContext& context)
+AboutBox::AboutBox(AppContext& context)
     : ChildWindow(QStringLiteral("frmAbout"), QString(), kStyle),
       m_context(context)
 {
@@ -66,7 +66,7 @@ frmAbout::frmAbout(AppContext& context)
     onEvent(context, m_sysInfoButton, &QPushButton::clicked, this, [&context] { startSysInfo(context); });
 }
 
-void frmAbout::formLoad()
+void AboutBox::formLoad()
 {
     m_version->setText(versionText());
     m_title->setText(programName());
@@ -85,7 +85,7 @@ void frmAbout::formLoad()
     announce(this, readingOf({m_title, m_version, m_makerBlock, m_homePageLink, m_disclaimer}));
 }
 
-void frmAbout::keyPressEvent(QKeyEvent* event)
+void AboutBox::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Return:

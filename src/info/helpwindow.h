@@ -10,6 +10,7 @@ namespace numbrook {
 struct AppContext;
 
 // The general information window, opened by the main window's "Help".
+// Its design name, frmhelp, is its objectName.
 //
 // Design name   Member
 // Label1        m_firstLine
@@ -22,10 +23,10 @@ struct AppContext;
 // Label8        m_city
 // Label9        m_telephone
 // mnuExit       m_exitMenuItem
-class frmhelp final : public ChildWindow {
+class HelpWindow final : public ChildWindow {
     Q_OBJECT
 public:
-    explicit frmhelp(AppContext& context);
+    explicit HelpWindow(AppContext& context);
 
     void formLoad() override;
 
