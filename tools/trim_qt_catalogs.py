@@ -10,7 +10,7 @@ scroll bars, a child window's system menu, key names), and builds the
 catalogs into itself, the page included. Each QM_FILE is read back into text
 with Qt's lconvert, every context but the named ones is dropped, and the rest
 is compiled again into OUT_DIR under the same name. The page's fonts are cut
-to the same contexts (src/platform/web/subset_fonts.py), so a text that stays
+to the same contexts (tools/subset_fonts.py), so a text that stays
 here is a text they can draw.
 """
 import argparse

@@ -1,14 +1,15 @@
 # Lays out the page in its folder after each build of the program:
 #   cmake -DAPPNAME=numbrook -DPROGRAM_NAME=Numbrook -DLINK_DIR=... -DWEB_DIR=... -DICONS=...
-#         -DPAGE_TRANSLATIONS=... -P assemble.cmake
+#         -DPAGE_TRANSLATIONS=... -DPAGE_DIR=... -P cmake/page-assemble.cmake
 # LINK_DIR holds what the link wrote (APPNAME.js, APPNAME.wasm, Qt's loader,
 # and Qt's sample page, which stays there); WEB_DIR receives the program's own
 # page, its manifest, its icons and the service worker that keeps them for
 # use without the network, named for this build by the files' contents.
 # PROGRAM_NAME is the program's name that the page and its manifest show;
 # PAGE_TRANSLATIONS a file of the page's words in each language, as
-# pagetranslations.py writes it.
-set(page_dir ${CMAKE_CURRENT_LIST_DIR})
+# tools/pagetranslations.py writes it; PAGE_DIR the folder of the page's own
+# files (its HTML, manifest, service worker and words).
+set(page_dir ${PAGE_DIR})
 file(MAKE_DIRECTORY ${WEB_DIR})
 foreach(file ${APPNAME}.js ${APPNAME}.wasm qtloader.js)
     file(COPY_FILE ${LINK_DIR}/${file} ${WEB_DIR}/${file} ONLY_IF_DIFFERENT)
