@@ -5,26 +5,10 @@
 #include "platform/platform.h"
 
 namespace numbrook {
-namespace {
-
-QColor toQColor(Rgb rgb)
-{
-    return QColor(rgb.red, rgb.green, rgb.blue);
-}
-
-} // namespace
 
 void showContrastNow(Platform& platform)
 {
-    const std::optional<ContrastColours> colours = platform.highContrast();
-    if (!colours) {
-        setHighContrast(std::nullopt);
-        return;
-    }
-    setHighContrast(ContrastPalette{toQColor(colours->window), toQColor(colours->windowText),
-                                    toQColor(colours->button), toQColor(colours->buttonText),
-                                    toQColor(colours->link), toQColor(colours->highlight),
-                                    toQColor(colours->highlightedText), toQColor(colours->disabledText)});
+    setHighContrast(platform.highContrast());
 }
 
 void followContrast(Platform& platform)

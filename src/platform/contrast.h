@@ -1,33 +1,12 @@
 #pragma once
 
+#include "colours/contrastcolours.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
 
 namespace numbrook {
-
-// A colour as red, green and blue components from 0 to 255.
-struct Rgb {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-
-    bool operator==(const Rgb&) const = default;
-};
-
-// The colours the system draws with while its user asks for high contrast.
-struct ContrastColours {
-    Rgb window;     // windows and labels, and the ground of text boxes
-    Rgb windowText; // their text
-    Rgb button;     // buttons and frames
-    Rgb buttonText;
-    Rgb link;
-    Rgb highlight; // selected text, and the focus frame drawn with it
-    Rgb highlightedText;
-    Rgb disabledText;
-
-    bool operator==(const ContrastColours&) const = default;
-};
 
 // The system's contrast setting, as one system keeps it.
 class ContrastSetting {

@@ -17,25 +17,30 @@ constexpr std::array kRoles{ColourRole::Back, ColourRole::FrameBack, ColourRole:
 // given, so that they go with it; the list has one place per role.
 constexpr char kDesignColours[] = "numbrookDesignColours";
 
-std::optional<ContrastPalette> shownContrast;
+std::optional<ContrastColours> shownContrast;
 // The application's palette from before high contrast took its place.
 std::optional<QPalette> designPalette;
 
-QColor contrastColour(ColourRole role, const ContrastPalette& contrast)
+QColor qt(Rgb rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+QColor contrastColour(ColourRole role, const ContrastColours& contrast)
 {
     switch (role) {
     case ColourRole::FrameBack:
-        return contrast.button;
+        return qt(contrast.button);
     case ColourRole::Text:
-        return contrast.windowText;
+        return qt(contrast.windowText);
     case ColourRole::Link:
-        return contrast.link;
+        return qt(contrast.link);
     case ColourRole::Back:
     case ColourRole::BoxBack:
     case ColourRole::Workspace:
         break;
     }
-    return contrast.window;
+    return qt(contrast.window);
 }
 
 void show(QWidget* widget, ColourRole role, const QColor& colour)
@@ -73,24 +78,24 @@ void showDesignOrContrast(QWidget* widget, ColourRole role, const QColor& design
 // Every control without design colours of its own draws with these: the
 // system's colours in every role, the edges of frames and buttons in the
 // text colour, and disabled text in the system's colour for it.
-QPalette contrastApplicationPalette(const ContrastPalette& contrast)
+QPalette contrastApplicationPalette(const ContrastColours& contrast)
 {
-    QPalette palette(contrast.windowText, contrast.button, contrast.windowText, contrast.windowText,
-                     contrast.disabledText, contrast.windowText, contrast.window, contrast.window,
-                     contrast.window);
-    palette.setColor(QPalette::ButtonText, contrast.buttonText);
-    palette.setColor(QPalette::Midlight, contrast.windowText);
-    palette.setColor(QPalette::Shadow, contrast.windowText);
-    palette.setColor(QPalette::AlternateBase, contrast.window);
-    palette.setColor(QPalette::Highlight, contrast.highlight);
-    palette.setColor(QPalette::HighlightedText, contrast.highlightedText);
-    palette.setColor(QPalette::Link, contrast.link);
-    palette.setColor(QPalette::LinkVisited, contrast.link);
-    palette.setColor(QPalette::ToolTipBase, contrast.window);
-    palette.setColor(QPalette::ToolTipText, contrast.windowText);
-    palette.setColor(QPalette::PlaceholderText, contrast.disabledText);
+    QPalette palette(qt(contrast.windowText), qt(contrast.button), qt(contrast.windowText),
+                     qt(contrast.windowText), qt(contrast.disabledText), qt(contrast.windowText),
+                     qt(contrast.window), qt(contrast.window), qt(contrast.window));
+    palette.setColor(QPalette::ButtonText, qt(contrast.buttonText));
+    palette.setColor(QPalette::Midlight, qt(contrast.windowText));
+    palette.setColor(QPalette::Shadow, qt(contrast.windowText));
+    palette.setColor(QPalette::AlternateBase, qt(contrast.window));
+    palette.setColor(QPalette::Highlight, qt(contrast.highlight));
+    palette.setColor(QPalette::HighlightedText, qt(contrast.highlightedText));
+    palette.setColor(QPalette::Link, qt(contrast.link));
+    palette.setColor(QPalette::LinkVisited, qt(contrast.link));
+    palette.setColor(QPalette::ToolTipBase, qt(contrast.window));
+    palette.setColor(QPalette::ToolTipText, qt(contrast.windowText));
+    palette.setColor(QPalette::PlaceholderText, qt(contrast.disabledText));
     for (const QPalette::ColorRole text : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(QPalette::Disabled, text, contrast.disabledText);
+        palette.setColor(QPalette::Disabled, text, qt(contrast.disabledText));
     return palette;
 }
 
@@ -112,34 +117,34 @@ QColor designColour(const QWidget* widget, ColourRole role)
     return index < colours.size() ? colours[index].value<QColor>() : QColor();
 }
 
-void setHighContrast(const std::optional<ContrastPalette>& palette)
+void setHighContrast(const std::optional<ContrastColours>& colours)
 {
-    if (palette == shownContrast)
+    if (colours == shownContrast)
         return;
-    if (palette) {
+    if (colours) {
         if (!designPalette)
             designPalette = QApplication::palette();
-        QApplication::setPalette(contrastApplicationPalette(*palette));
+        QApplication::setPalette(contrastApplicationPalette(*colours));
     } else if (designPalette) {
         QApplication::setPalette(*designPalette);
         designPalette.reset();
     }
-    shownContrast = palette;
+    shownContrast = colours;
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget* widget : widgets) {
         // Qt tells the widgets of a new application palette itself only once
         // its event loop runs; the first window may be up before that.
         QEvent paletteChange(QEvent::ApplicationPaletteChange);
         QCoreApplication::sendEvent(widget, &paletteChange);
-        const QVariantList colours = widget->property(kDesignColours).toList();
-        for (qsizetype i = 0; i < colours.size(); ++i) {
-            if (colours[i].isValid())
-                showDesignOrContrast(widget, kRoles[i], colours[i].value<QColor>());
+        const QVariantList designs = widget->property(kDesignColours).toList();
+        for (qsizetype i = 0; i < designs.size(); ++i) {
+            if (designs[i].isValid())
+                showDesignOrContrast(widget, kRoles[i], designs[i].value<QColor>());
         }
     }
 }
 
-const std::optional<ContrastPalette>& highContrast()
+const std::optional<ContrastColours>& highContrast()
 {
     return shownContrast;
 }

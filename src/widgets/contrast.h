@@ -1,5 +1,7 @@
 #pragma once
 
+#include "colours/contrastcolours.h"
+
 #include <QColor>
 #include <QPalette>
 
@@ -8,20 +10,6 @@
 class QWidget;
 
 namespace numbrook {
-
-// The colours the system draws with while its user asks for high contrast.
-struct ContrastPalette {
-    QColor window;     // windows and labels, and the ground of text boxes
-    QColor windowText; // their text, and lines
-    QColor button;     // buttons and frames
-    QColor buttonText;
-    QColor link;
-    QColor highlight; // selected text, and the focus frame drawn with it
-    QColor highlightedText;
-    QColor disabledText;
-
-    bool operator==(const ContrastPalette&) const = default;
-};
 
 // What a colour of a design is for. In high contrast the system's colour for
 // the same role takes its place: the window colour for the back of windows,
@@ -43,12 +31,12 @@ void setDesignColour(QWidget* widget, ColourRole role, const QColor& colour);
 // The design colour widget was given for role; invalid if it was given none.
 QColor designColour(const QWidget* widget, ColourRole role);
 
-// Switches every widget to the system's colours (a palette), or back to their
+// Switches every widget to the system's colours, or back to their
 // designs' (nothing): the widgets on show at once, and widgets made later as
 // they are given their design colours. The application's palette, which the
 // controls without design colours draw with, follows too.
-void setHighContrast(const std::optional<ContrastPalette>& palette);
-const std::optional<ContrastPalette>& highContrast();
+void setHighContrast(const std::optional<ContrastColours>& colours);
+const std::optional<ContrastColours>& highContrast();
 
 // The application's palette as the design knows it: the desktop's own, also
 // while high contrast has put the system's contrast colours in its place.
