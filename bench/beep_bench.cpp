@@ -3,7 +3,7 @@
 // check, the monotonic clock at the "Check Answer" press and when the big face
 // has been painted, and the clock of every ring of the window system's bell,
 // which the platform rings where the sound cannot play. bench/beep.py and the
-// test tests/common/beep_sound.py hear the beeps on a null sink and pair them
+// test tests/platform/beep_sound.py hear the beeps on a null sink and pair them
 // with these presses.
 //
 // usage: beep_bench [checks] [ms from one press to the next] [wrong|right]

@@ -1,6 +1,6 @@
 """A PulseAudio of its own with a null sink whose monitor is recorded, and
 the program's beep_bench run against it: shared by the beep's test
-(tests/common/beep_sound.py) and its timing (bench/beep.py).
+(tests/platform/beep_sound.py) and its timing (bench/beep.py).
 
 The server lives in a private runtime folder and home, so it meets no other
 PulseAudio of the machine, and every process started here is ended by close()
