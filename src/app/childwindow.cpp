@@ -13,6 +13,8 @@ ChildWindow::ChildWindow(const QString& name, const QString& caption, WindowStyl
 
 QSize ChildWindow::designExtent() const
 {
+    if (m_designExtent.isValid())
+        return m_designExtent;
     // A control's right and lower edges count; one that starts left of or
     // above the client area (a band across the window) needs no room there.
     QSize extent = m_style.designClientSize;
@@ -21,6 +23,7 @@ QSize ChildWindow::designExtent() const
         if (!control->isWindow())
             extent = extent.expandedTo(QSize(placed.right() + 1, placed.bottom() + 1));
     }
+    m_designExtent = extent;
     return extent;
 }
 

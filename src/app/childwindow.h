@@ -71,7 +71,8 @@ public:
     virtual void formLoad() { }
 
     // The room the design needs: its client area, and wherever its controls
-    // reach beyond it, shown or hidden.
+    // reach beyond it, shown or hidden, as they stand when it is first asked
+    // for, once the window's load has set them up (they may flow since).
     QSize designExtent() const;
 
     // The words a screen reader reads with the window's name when the window
@@ -90,6 +91,7 @@ protected:
 private:
     WindowStyle m_style;
     QList<QAction*> m_menuItems;
+    mutable QSize m_designExtent;
 };
 
 } // namespace numbrook

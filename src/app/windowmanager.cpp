@@ -4,6 +4,9 @@
 #include "app/childwindow.h"
 #include "app/withinreach.h"
 
+#include "widgets/arrangement.h"
+
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -13,10 +16,12 @@
 
 namespace numbrook {
 
-void WindowManager::setArea(QMdiArea* area)
+void WindowManager::setArea(QMdiArea* area, bool touch)
 {
     installAccessibleFrames();
     m_area = area;
+    m_touch = touch;
+    m_area->installEventFilter(this);
     m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     keepFocusInView(m_area);
     connect(m_area, &QMdiArea::subWindowActivated, this, &WindowManager::activeWindowChanged);
@@ -24,8 +29,10 @@ void WindowManager::setArea(QMdiArea* area)
 
 void WindowManager::releaseArea()
 {
-    if (m_area)
+    if (m_area) {
         disconnect(m_area, nullptr, this, nullptr);
+        m_area->removeEventFilter(this);
+    }
     m_area = nullptr;
     m_open.clear();
 }
@@ -110,13 +117,11 @@ void WindowManager::load(WindowType type)
     // The load may have unloaded this very window.
     if (!window(type))
         return;
-    // Its design needs the room its controls take, shown or hidden, once
-    // its load has set them up, even maximized: where the workspace is
-    // smaller, it scrolls.
-    if (!child->style().fixedBorder && !child->style().designClientSize.isEmpty()) {
-        const QSize border = frame->size() - child->size();
-        child->setMinimumSize(child->designExtent());
-        frame->setMinimumSize(child->minimumSize() + border);
+    // Once its load has set its controls up, the window takes the room it
+    // needs, as designed or flowing.
+    if (Arrangement* arrangement = Arrangement::find(child)) {
+        connect(arrangement, &Arrangement::flowed, frame, [this, frame] { fitToRoom(frame); });
+        fitToRoom(frame);
     }
     // A frame that opens maximized shows, hides and shows again as the
     // workspace maximizes it; the window joins it once it stands, so that its
@@ -131,6 +136,58 @@ void WindowManager::load(WindowType type)
     child->show();
     m_area->setActiveSubWindow(frame);
     emit activeWindowChanged();
+}
+
+// A window whose design is wider than the workspace, or any window under a
+// finger, flows into the workspace's width, taking the height its controls
+// then need. Otherwise it needs the design's room, controls shown or hidden,
+// even maximized. Where the workspace is smaller than what a window needs,
+// the workspace scrolls.
+void WindowManager::fitToRoom(QMdiSubWindow* frame)
+{
+    auto* child = qobject_cast<ChildWindow*>(frame->widget());
+    Arrangement* arrangement = child ? Arrangement::find(child) : nullptr;
+    const WindowStyle& style = child ? child->style() : WindowStyle{};
+    if (!arrangement || style.designClientSize.isEmpty())
+        return;
+    const QSize border = frame->size() - child->size();
+    const QSize design = child->designExtent();
+    const int room = m_area->width() - 2 * m_area->frameWidth() - border.width();
+    const bool flowing = flowsIn(room, design.width(), m_touch);
+    arrangement->setTouchTargets(m_touch);
+    arrangement->setFlowing(flowing);
+    if (style.fixedBorder) {
+        QSize size = style.designClientSize;
+        if (flowing) {
+            size.setWidth(std::min(design.width(), std::max(room, 1)));
+            size.setHeight(arrangement->flowingHeight(size.width()));
+        }
+        if (child->size() != size || child->minimumSize() != size) {
+            child->setFixedSize(size);
+            frame->adjustSize();
+        }
+        // Within the workspace's width, where it can be.
+        const int right = frame->x() + frame->width();
+        if (right > m_area->viewport()->width())
+            frame->move(std::max(0, m_area->viewport()->width() - frame->width()), frame->y());
+        return;
+    }
+    const QSize needed = flowing ? QSize(0, arrangement->flowingHeight(child->width())) : design;
+    if (child->minimumSize() != needed) {
+        child->setMinimumSize(needed);
+        frame->setMinimumSize(needed + border);
+    }
+}
+
+bool WindowManager::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_area && event->type() == QEvent::Resize) {
+        for (const QPointer<QMdiSubWindow>& frame : std::as_const(m_open)) {
+            if (frame)
+                fitToRoom(frame);
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void WindowManager::unload(WindowType type)

@@ -24,7 +24,9 @@ class WindowManager : public QObject {
 public:
     using Factory = std::function<ChildWindow*()>;
 
-    void setArea(QMdiArea* area);
+    // touch: a finger is the pointer, so every window's controls flow at a
+    // finger's size.
+    void setArea(QMdiArea* area, bool touch = false);
     // Called when the main window goes: its workspace and children go with it.
     void releaseArea();
 
@@ -75,8 +77,11 @@ private:
     void unload(WindowType type);
     ChildWindow* window(WindowType type) const;
     QMdiSubWindow* frameFor(ChildWindow* child);
+    void fitToRoom(QMdiSubWindow* frame);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QMdiArea* m_area = nullptr;
+    bool m_touch = false;
     QHash<WindowType, Factory> m_factories;
     QHash<WindowType, QPointer<QMdiSubWindow>> m_open;
 };

@@ -1,5 +1,7 @@
 #include "app/withinreach.h"
 
+#include "widgets/arrangement.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QPointer>
@@ -61,7 +63,60 @@ void keepFocusInView(QAbstractScrollArea* area)
     });
 }
 
-QWidget* scrollingPage(QWidget* window, QSize designSize)
+bool flowsIn(int room, int designWidth, bool touch)
+{
+    return touch || room < designWidth;
+}
+
+namespace {
+
+// Follows the room of a scroll area's page: the page needs the design's size
+// while its controls stand as designed, and the height of the flowing
+// controls while they flow.
+class PageRoom final : public QObject {
+public:
+    PageRoom(QScrollArea* area, QWidget* page, QSize designSize, bool touch)
+        : QObject(area),
+          m_area(area),
+          m_page(page),
+          m_designSize(designSize),
+          m_touch(touch),
+          m_arrangement(Arrangement::of(page))
+    {
+        m_arrangement->setTouchTargets(touch);
+        connect(m_arrangement, &Arrangement::flowed, page,
+                [page](int height) { page->setMinimumSize(0, height); });
+        area->installEventFilter(this);
+        follow();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_area && event->type() == QEvent::Resize)
+            follow();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void follow()
+    {
+        const bool flowing = flowsIn(m_area->width(), m_designSize.width(), m_touch);
+        if (!flowing)
+            m_page->setMinimumSize(m_designSize);
+        m_arrangement->setFlowing(flowing);
+    }
+
+    QScrollArea* m_area;
+    QWidget* m_page;
+    QSize m_designSize;
+    bool m_touch;
+    Arrangement* m_arrangement;
+};
+
+} // namespace
+
+QWidget* scrollingPage(QWidget* window, QSize designSize, bool touch)
 {
     auto* area = new QScrollArea(window);
     area->setFrameShape(QFrame::NoFrame);
@@ -69,6 +124,7 @@ QWidget* scrollingPage(QWidget* window, QSize designSize)
     auto* page = new QWidget;
     page->setMinimumSize(designSize);
     area->setWidget(page);
+    new PageRoom(area, page, designSize, touch);
     keepFocusInView(area);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);

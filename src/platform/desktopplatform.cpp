@@ -5,10 +5,12 @@
 #include "platform/native.h"
 
 #include <QApplication>
+#include <QInputDevice>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTime>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -116,6 +118,15 @@ bool DesktopPlatform::startProgram(const QString& path)
 QStringList preferredLanguages()
 {
     return QLocale::system().uiLanguages();
+}
+
+// Qt knows the touch screens the window system reports.
+bool DesktopPlatform::pointsByTouch()
+{
+    const QList<const QInputDevice*> devices = QInputDevice::devices();
+    return std::any_of(devices.begin(), devices.end(), [](const QInputDevice* device) {
+        return device->type() == QInputDevice::DeviceType::TouchScreen;
+    });
 }
 
 } // namespace numbrook

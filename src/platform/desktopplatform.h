@@ -31,6 +31,7 @@ public:
 
     std::optional<ContrastColours> highContrast() override;
     void watchContrast(std::function<void()> changed) override;
+    bool pointsByTouch() override;
 
     std::optional<QString> systemInfoViewer() override;
     bool startProgram(const QString& path) override;

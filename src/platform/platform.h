@@ -53,6 +53,10 @@ public:
     // is on show: whatever the system needs to answer waits until then.
     virtual void watchContrast(std::function<void()> changed) { (void)changed; }
 
+    // Whether the user points with a finger (a touch screen, where the system
+    // says it is the pointer): then every control takes a finger's press.
+    virtual bool pointsByTouch() { return false; }
+
     // Ends the program at once: no further handler runs and nothing is saved.
     // The real implementation never returns; a test implementation throws
     // ProgramEnded so that the handler stops where the program would have.

@@ -39,7 +39,7 @@ MainWindow::MainWindow(AppContext& context)
             [&context] { context.platform.endProgram(0); });
 
     WindowManager& manager = m_context.windows;
-    manager.setArea(m_workspace);
+    manager.setArea(m_workspace, m_context.platform.pointsByTouch());
     connect(&manager, &WindowManager::activeWindowChanged, this, &MainWindow::followActiveChild);
     followActiveChild();
 }

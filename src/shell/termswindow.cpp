@@ -44,7 +44,8 @@ TermsWindow::TermsWindow(AppContext& context, AgreementStore store)
 void TermsWindow::buildDesign()
 {
     setWindowTitle(tr("License"));
-    Designer d(scrollingPage(this, kDesignClientSize), dialogFont(), systemColour(SystemColour::ButtonFace));
+    Designer d(scrollingPage(this, kDesignClientSize, m_context.platform.pointsByTouch()), dialogFont(),
+               systemColour(SystemColour::ButtonFace));
     m_heading =
         d.label("Label1", tr("Software License Agreement"), {2400, 240, 3855, 495}, sansSerif(12, true));
     // The leading blanks push the sentence towards the middle of the band.

@@ -1,12 +1,12 @@
 #include "widgets/design.h"
 
+#include "widgets/arrangement.h"
 #include "widgets/clickablelabel.h"
 #include "widgets/colours.h"
 #include "widgets/contrast.h"
 #include "widgets/fonts.h"
 #include "widgets/linecontrol.h"
 #include "widgets/linklabel.h"
-#include "widgets/mirroring.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -70,14 +70,14 @@ Designer::Designer(QWidget* form, const QFont& defaultFont, const QColor& backCo
 {
     form->setFont(defaultFont);
     setBackColour(form, backColour);
-    MirroredPlacement::follow(form);
+    Arrangement::of(form);
 }
 
 Designer::Designer(QGroupBox* frame)
     : m_parent(frame),
       m_back(frame->palette().color(QPalette::Window))
 {
-    MirroredPlacement::follow(frame);
+    // The frame's controls stand where its window's arrangement puts them.
 }
 
 template <typename W>

@@ -16,7 +16,6 @@
 #include "app/translations.h"
 
 #include "widgets/design.h"
-#include "widgets/mirroring.h"
 
 #include "platform/identity.h"
 
