@@ -1,21 +1,26 @@
 #include "app/systemcontrast.h"
 
-#include "widgets/contrast.h"
+#include "widgets/look.h"
 
 #include "platform/platform.h"
 
+#include <QPointer>
+
 namespace numbrook {
 
-void showContrastNow(Platform& platform)
+void showContrastNow(Platform& platform, Look& look)
 {
-    setHighContrast(platform.highContrast());
+    look.setHighContrast(platform.highContrast());
 }
 
-void followContrast(Platform& platform)
+void followContrast(Platform& platform, Look& look)
 {
-    platform.watchContrast([&platform] { showContrastNow(platform); });
+    platform.watchContrast([&platform, shown = QPointer<Look>(&look)] {
+        if (shown)
+            showContrastNow(platform, *shown);
+    });
     // What the system said while nobody listened.
-    showContrastNow(platform);
+    showContrastNow(platform, look);
 }
 
 } // namespace numbrook

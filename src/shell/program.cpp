@@ -15,8 +15,6 @@
 #include "app/systemcontrast.h"
 #include "app/version.h"
 
-#include "widgets/contrast.h"
-
 #include <QTimer>
 
 namespace numbrook {
@@ -31,7 +29,6 @@ Program::Program(Platform& platform, QString programDir)
 Program::~Program()
 {
     delete m_agree;
-    setHighContrast(std::nullopt);
 }
 
 template <typename W>
@@ -66,8 +63,8 @@ void Program::start()
     // The first window opens in the system's contrast colours where the
     // system says at once that it wants them; everything else the system has
     // to say about contrast waits until that window is on show.
-    showContrastNow(m_context.platform);
-    QTimer::singleShot(0, &m_contrastFollower, [this] { followContrast(m_context.platform); });
+    showContrastNow(m_context.platform, m_look);
+    QTimer::singleShot(0, &m_contrastFollower, [this] { followContrast(m_context.platform, m_look); });
     runHandler(m_context, [this] {
         m_agree = new TermsWindow(m_context, AgreementStore(m_context, m_userDataDir));
         onEvent(m_context, m_agree.get(), &TermsWindow::termsAccepted, m_agree.get(),

@@ -4,6 +4,8 @@
 
 #include "app/appcontext.h"
 
+#include "widgets/look.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -52,13 +54,17 @@ private:
     void openAbout();
     void closeAbout();
 
+    // How every window draws while the run lasts, following the system's
+    // settings; it outlasts the windows, and gives the application back its
+    // design as it goes.
+    Look m_look;
     AppContext m_context;
     DrillState m_drill;
     std::unique_ptr<MainWindow> m_main;
     QPointer<TermsWindow> m_agree;
     QString m_userDataDir;
-    // Starts following the system's contrast setting once the first window
-    // is on show, unless the run is over by then.
+    // Starts the look following the system's contrast setting once the
+    // first window is on show, unless the run is over by then.
     QObject m_contrastFollower;
 };
 

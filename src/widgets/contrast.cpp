@@ -1,5 +1,7 @@
 #include "widgets/contrast.h"
 
+#include "widgets/look.h"
+
 #include <QApplication>
 #include <QMdiArea>
 #include <QVariant>
@@ -16,10 +18,6 @@ constexpr std::array kRoles{ColourRole::Back, ColourRole::FrameBack, ColourRole:
 // Each widget keeps its design colours itself, one for each role it was
 // given, so that they go with it; the list has one place per role.
 constexpr char kDesignColours[] = "numbrookDesignColours";
-
-std::optional<ContrastColours> shownContrast;
-// The application's palette from before high contrast took its place.
-std::optional<QPalette> designPalette;
 
 QColor qt(Rgb rgb)
 {
@@ -70,14 +68,14 @@ void show(QWidget* widget, ColourRole role, const QColor& colour)
     widget->setPalette(palette);
 }
 
-void showDesignOrContrast(QWidget* widget, ColourRole role, const QColor& design)
+void showDesignOrContrast(QWidget* widget, ColourRole role, const QColor& design,
+                          const std::optional<ContrastColours>& contrast)
 {
-    show(widget, role, shownContrast ? contrastColour(role, *shownContrast) : design);
+    show(widget, role, contrast ? contrastColour(role, *contrast) : design);
 }
 
-// Every control without design colours of its own draws with these: the
-// system's colours in every role, the edges of frames and buttons in the
-// text colour, and disabled text in the system's colour for it.
+} // namespace
+
 QPalette contrastApplicationPalette(const ContrastColours& contrast)
 {
     QPalette palette(qt(contrast.windowText), qt(contrast.button), qt(contrast.windowText),
@@ -99,15 +97,14 @@ QPalette contrastApplicationPalette(const ContrastColours& contrast)
     return palette;
 }
 
-} // namespace
-
 void setDesignColour(QWidget* widget, ColourRole role, const QColor& colour)
 {
     QVariantList colours = widget->property(kDesignColours).toList();
     colours.resize(kRoles.size());
     colours[static_cast<int>(role)] = colour;
     widget->setProperty(kDesignColours, colours);
-    showDesignOrContrast(widget, role, colour);
+    const Look* look = Look::current();
+    showDesignOrContrast(widget, role, colour, look ? look->highContrast() : std::nullopt);
 }
 
 QColor designColour(const QWidget* widget, ColourRole role)
@@ -117,41 +114,19 @@ QColor designColour(const QWidget* widget, ColourRole role)
     return index < colours.size() ? colours[index].value<QColor>() : QColor();
 }
 
-void setHighContrast(const std::optional<ContrastColours>& colours)
+void showDesignColours(QWidget* widget, const std::optional<ContrastColours>& colours)
 {
-    if (colours == shownContrast)
-        return;
-    if (colours) {
-        if (!designPalette)
-            designPalette = QApplication::palette();
-        QApplication::setPalette(contrastApplicationPalette(*colours));
-    } else if (designPalette) {
-        QApplication::setPalette(*designPalette);
-        designPalette.reset();
+    const QVariantList designs = widget->property(kDesignColours).toList();
+    for (qsizetype i = 0; i < designs.size(); ++i) {
+        if (designs[i].isValid())
+            showDesignOrContrast(widget, kRoles[i], designs[i].value<QColor>(), colours);
     }
-    shownContrast = colours;
-    const QWidgetList widgets = QApplication::allWidgets();
-    for (QWidget* widget : widgets) {
-        // Qt tells the widgets of a new application palette itself only once
-        // its event loop runs; the first window may be up before that.
-        QEvent paletteChange(QEvent::ApplicationPaletteChange);
-        QCoreApplication::sendEvent(widget, &paletteChange);
-        const QVariantList designs = widget->property(kDesignColours).toList();
-        for (qsizetype i = 0; i < designs.size(); ++i) {
-            if (designs[i].isValid())
-                showDesignOrContrast(widget, kRoles[i], designs[i].value<QColor>());
-        }
-    }
-}
-
-const std::optional<ContrastColours>& highContrast()
-{
-    return shownContrast;
 }
 
 QPalette designApplicationPalette()
 {
-    return designPalette ? *designPalette : QApplication::palette();
+    const Look* look = Look::current();
+    return look ? look->designPalette() : QApplication::palette();
 }
 
 } // namespace numbrook

@@ -24,22 +24,27 @@ enum class ColourRole {
     Workspace, // the main window's workspace behind its child windows
 };
 
-// Gives widget its design colour for role, and records it: while the system
-// asks for high contrast the widget shows the system's colour for the role,
-// and once it no longer asks, exactly the design's again.
+// Gives widget its design colour for role, and records it: while the
+// application's look is in high contrast the widget shows the system's
+// colour for the role, and once it no longer is, exactly the design's again.
 void setDesignColour(QWidget* widget, ColourRole role, const QColor& colour);
 // The design colour widget was given for role; invalid if it was given none.
 QColor designColour(const QWidget* widget, ColourRole role);
 
-// Switches every widget to the system's colours, or back to their
-// designs' (nothing): the widgets on show at once, and widgets made later as
-// they are given their design colours. The application's palette, which the
-// controls without design colours draw with, follows too.
-void setHighContrast(const std::optional<ContrastColours>& colours);
-const std::optional<ContrastColours>& highContrast();
+// Shows each design colour widget was given as the look asks: the design's,
+// or while colours holds the system's high-contrast colours, the system's
+// colour for its role.
+void showDesignColours(QWidget* widget, const std::optional<ContrastColours>& colours);
+
+// The palette that every control without design colours draws with while
+// the system asks for high contrast: the system's colours in every role, the
+// edges of frames and buttons in the text colour, and disabled text in the
+// system's colour for it.
+QPalette contrastApplicationPalette(const ContrastColours& colours);
 
 // The application's palette as the design knows it: the desktop's own, also
-// while high contrast has put the system's contrast colours in its place.
+// while high contrast has put the system's contrast colours in its place
+// (the current look's, widgets/look.h).
 QPalette designApplicationPalette();
 
 } // namespace numbrook

@@ -12,6 +12,7 @@
 #include "app/childwindow.h"
 
 #include "widgets/contrast.h"
+#include "widgets/look.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -171,6 +172,7 @@ class TestContrast : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
 
     void aRoundTripGivesBackExactlyTheDesignsColours_data();
@@ -191,13 +193,21 @@ private:
     QWidget* open(const QString& name);
 
     std::unique_ptr<ProgramFixture> fixture;
+    QStringList applicationBeforeAnyRun;
 };
+
+void TestContrast::initTestCase()
+{
+    applicationBeforeAnyRun = applicationSnapshot();
+}
 
 void TestContrast::cleanup()
 {
     fixture.reset();
-    // The program gives the design's colours back as it ends.
-    QVERIFY(!highContrast());
+    // The program's look goes with it, and gives the application back the
+    // palette it had before the run, whatever the run's contrast was.
+    QVERIFY(!Look::current());
+    QCOMPARE(applicationSnapshot(), applicationBeforeAnyRun);
 }
 
 QWidget* TestContrast::open(const QString& name)
@@ -412,7 +422,7 @@ void TestContrast::theSettingIsReadWithoutWaitingAtStart()
     // ...and watched once the program waits for the user.
     QTRY_COMPARE(fixture->platform.contrastWatches, 1);
     // A system that has not answered, or never does, leaves the design's colours.
-    QVERIFY(!highContrast());
+    QVERIFY(!Look::current()->highContrast());
     QVERIFY(checkEveryDesignColour(false) > 0);
 }
 

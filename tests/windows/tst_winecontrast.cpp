@@ -10,6 +10,7 @@
 #include "app/childwindow.h"
 
 #include "widgets/contrast.h"
+#include "widgets/look.h"
 
 #include "platform/contrast.h"
 #include "platform/windows/contrasttheme.h"
@@ -84,7 +85,7 @@ private slots:
                                                                : fixture.loadWindow(window);
         QVERIFY(shown);
         QTRY_COMPARE(fixture.platform.contrastWatches, 1);
-        QVERIFY(!highContrast());
+        QVERIFY(!Look::current()->highContrast());
         int checked = 0;
         for (const QWidget* widget : shown->findChildren<QWidget*>()) {
             const QColor back = designColour(widget, ColourRole::Back);
