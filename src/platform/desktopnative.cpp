@@ -2,6 +2,7 @@
 #include "platform/desktopplatform.h"
 #include "platform/native.h"
 #include "platform/systemannouncements.h"
+#include "platform/textscale.h"
 
 #include <QCoreApplication>
 
@@ -10,7 +11,7 @@ namespace numbrook {
 std::unique_ptr<Platform> makeNativePlatform()
 {
     startSystemAnnouncements();
-    return std::make_unique<DesktopPlatform>();
+    return std::make_unique<DesktopPlatform>(makeNativeTextScaleSetting());
 }
 
 QString programFolder()

@@ -17,10 +17,11 @@
 
 namespace numbrook {
 
-DesktopPlatform::DesktopPlatform()
+DesktopPlatform::DesktopPlatform(std::unique_ptr<TextScaleSetting> textScale)
     : m_random(std::random_device{}() * 0x100000001ull),
       m_system(makeNativeSystemAccess()),
-      m_contrast(makeNativeContrastSetting())
+      m_contrast(makeNativeContrastSetting()),
+      m_textScale(std::move(textScale))
 {
 }
 
@@ -100,6 +101,17 @@ std::optional<ContrastColours> DesktopPlatform::highContrast()
 void DesktopPlatform::watchContrast(std::function<void()> changed)
 {
     m_contrast->watch(std::move(changed));
+}
+
+TextScale DesktopPlatform::textScale()
+{
+    return m_textScale ? m_textScale->scale() : TextScale{};
+}
+
+void DesktopPlatform::watchTextScale(std::function<void()> changed)
+{
+    if (m_textScale)
+        m_textScale->watch(std::move(changed));
 }
 
 std::optional<QString> DesktopPlatform::systemInfoViewer()

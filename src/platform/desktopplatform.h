@@ -5,6 +5,7 @@
 #include "platform/mixingrandom.h"
 #include "platform/platform.h"
 #include "platform/systemaccess.h"
+#include "platform/textscale.h"
 
 #include <QObject>
 
@@ -14,10 +15,12 @@ namespace numbrook {
 
 // The platform of a real run: the system clock, the window system's message
 // boxes, a beep through the sound system, the desktop's browser and programs,
-// and the system's contrast setting.
+// and the system's contrast and text size settings.
 class DesktopPlatform : public Platform {
 public:
-    DesktopPlatform();
+    // The text size setting where the system has one (makeNativeTextScaleSetting
+    // on the desktop); without one text keeps its design's size.
+    explicit DesktopPlatform(std::unique_ptr<TextScaleSetting> textScale = nullptr);
     ~DesktopPlatform() override;
 
     int clockSeconds() override;
@@ -31,6 +34,8 @@ public:
 
     std::optional<ContrastColours> highContrast() override;
     void watchContrast(std::function<void()> changed) override;
+    TextScale textScale() override;
+    void watchTextScale(std::function<void()> changed) override;
     bool pointsByTouch() override;
 
     std::optional<QString> systemInfoViewer() override;
@@ -46,6 +51,7 @@ private:
     // are UTF-8, converted here and nowhere else.
     std::unique_ptr<SystemAccess> m_system;
     std::unique_ptr<ContrastSetting> m_contrast;
+    std::unique_ptr<TextScaleSetting> m_textScale;
     // Receives the sound system's late failures on the program's own thread.
     QObject m_bellRinger;
     // Made when the drill window opens, or at the first beep, never at

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/contrast.h"
+#include "platform/textscale.h"
 
 #include <QString>
 
@@ -11,8 +12,8 @@ namespace numbrook {
 
 // Everything the program asks of the world outside its own memory, so that
 // tests can stand in for it: the clock, the random source, the beep, message
-// boxes, the contrast setting, the system information viewer, web addresses
-// and the end of the run.
+// boxes, the contrast and text size settings, the system information viewer,
+// web addresses and the end of the run.
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -52,6 +53,15 @@ public:
     // answer of highContrast() may have changed. Called once the first window
     // is on show: whatever the system needs to answer waits until then.
     virtual void watchContrast(std::function<void()> changed) { (void)changed; }
+
+    // The text size the user asks of every program (platform/textscale.h):
+    // the design's size where the system has no such setting, or before it
+    // has answered. Cheap, and never waits: the program asks it at start.
+    virtual TextScale textScale() { return {}; }
+    // From now on calls changed, on the program's own thread, whenever the
+    // answer of textScale() may have changed. Called once the first window
+    // is on show: whatever the system needs to answer waits until then.
+    virtual void watchTextScale(std::function<void()> changed) { (void)changed; }
 
     // Whether the user points with a finger (a touch screen, where the system
     // says it is the pointer): then every control takes a finger's press.

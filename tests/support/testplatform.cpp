@@ -46,6 +46,19 @@ void TestPlatform::setContrast(const std::optional<ContrastColours>& colours)
         m_contrastChanged();
 }
 
+void TestPlatform::watchTextScale(std::function<void()> changed)
+{
+    ++textScaleWatches;
+    m_textScaleChanged = std::move(changed);
+}
+
+void TestPlatform::setTextScale(const TextScale& scale)
+{
+    text = scale;
+    if (m_textScaleChanged)
+        m_textScaleChanged();
+}
+
 bool TestPlatform::startProgram(const QString& path)
 {
     if (unstartablePrograms.count(path) > 0)

@@ -15,9 +15,9 @@
 namespace numbrook {
 
 // A platform that tests control and observe: a settable clock, scripted
-// random values, a settable system information viewer and contrast setting, and a record of beeps, message boxes,
-// opened addresses and started programs; message boxes can be made to fail. endProgram records the end and stops
-// the handler.
+// random values, a settable system information viewer, contrast setting and text size, and a record of beeps,
+// message boxes, opened addresses and started programs; message boxes can be made to fail. endProgram records the
+// end and stops the handler.
 class TestPlatform final : public Platform {
 public:
     struct Message {
@@ -40,6 +40,10 @@ public:
 
     std::optional<ContrastColours> contrast; // the system's high-contrast colours while it asks for them
     int contrastWatches = 0;
+    TextScale text; // the text size the user asks for
+    int textScaleWatches = 0;
+
+    bool touch = false; // a finger is the pointer
 
     std::optional<QString> viewer; // the system information viewer, if any
     std::set<QString> unstartablePrograms;
@@ -58,12 +62,19 @@ public:
     void watchContrast(std::function<void()> changed) override;
     // The user changes the system's contrast setting while the program runs.
     void setContrast(const std::optional<ContrastColours>& colours);
+    TextScale textScale() override { return text; }
+    void watchTextScale(std::function<void()> changed) override;
+    // The user changes the system's text size while the program runs.
+    void setTextScale(const TextScale& scale);
+
+    bool pointsByTouch() override { return touch; }
 
     std::optional<QString> systemInfoViewer() override { return viewer; }
     bool startProgram(const QString& path) override;
 
 private:
     std::function<void()> m_contrastChanged;
+    std::function<void()> m_textScaleChanged;
 };
 
 } // namespace numbrook

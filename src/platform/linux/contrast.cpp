@@ -5,22 +5,20 @@
 //
 // Both are asked once the first window is on show, over the session bus
 // that Qt itself already links (QtDBus): the key through the desktop's own
-// `gsettings` tool, whose answer comes back as it ends, and again whenever
-// dconf reports a change under the key; the portal through an asynchronous
-// call and its change signal. The GSettings libraries themselves are never
-// loaded into the program: linking them cost every start-up time and memory.
-// Until an answer comes, and where none comes, the design's colours stay.
+// `gsettings` tool (GSettingsKey), and again whenever dconf reports a change
+// under the key; the portal through an asynchronous call and its change
+// signal. Until an answer comes, and where none comes, the design's colours
+// stay.
 #include "platform/contrast.h"
+
+#include "platform/linux/gsettingskey.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
-#include <QDir>
-#include <QFileInfo>
 #include <QObject>
-#include <QProcess>
 
 namespace numbrook {
 namespace {
@@ -50,16 +48,6 @@ constexpr ContrastColours kHighContrastColours{
     {94,  92,  100},
 };
 
-// A desktop session has a session bus; without one there is no desktop whose
-// setting could be asked, and connecting would start a bus of its own.
-bool sessionBusThere()
-{
-    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
-        return true;
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
-}
-
 // The portal wraps a setting's value in a variant of its own.
 QVariant unwrapped(QVariant value)
 {
@@ -86,29 +74,13 @@ public:
         QDBusConnection bus = QDBusConnection::sessionBus();
         if (!bus.isConnected())
             return;
-        // dconf's writer announces every change to the user's settings. Any
-        // sender: looking up the owner of a name would wait for the bus.
-        bus.connect(QString(), QStringLiteral("/ca/desrt/dconf/Writer/user"),
-                    QStringLiteral("ca.desrt.dconf.Writer"), QStringLiteral("Notify"), this,
-                    SLOT(dconfChanged(QString, QStringList, QString)));
         bus.connect(QString(), kPortalPath, kPortalSettings, QStringLiteral("SettingChanged"), this,
                     SLOT(portalSettingChanged(QDBusMessage)));
-        readGnomeKey();
+        m_gnomeKey.watch(bus, [this](const QByteArray& answer) { setGnomeKey(answer == "true"); });
         askPortal(bus);
     }
 
 private slots:
-    void dconfChanged(const QString& prefix, const QStringList& changes, const QString&)
-    {
-        for (const QString& change : changes.isEmpty() ? QStringList{QString()} : changes) {
-            // A key, or a folder of keys reset at once.
-            if (kContrastKeyPath.startsWith(prefix + change)) {
-                readGnomeKey();
-                return;
-            }
-        }
-    }
-
     // SettingChanged(namespace, key, value), taken whole: QtDBus does not
     // hand a variant argument to a slot of its own type.
     void portalSettingChanged(const QDBusMessage& change)
@@ -120,40 +92,6 @@ private slots:
     }
 
 private:
-    void readGnomeKey()
-    {
-        // One reading at a time; a change meanwhile is read once it ends.
-        if (m_reading) {
-            m_readAgain = true;
-            return;
-        }
-        m_reading = new QProcess(this);
-        QProcess* reading = m_reading;
-        connect(reading, &QProcess::finished, this, [this, reading](int code, QProcess::ExitStatus status) {
-            const bool on = status == QProcess::NormalExit && code == 0 &&
-                reading->readAllStandardOutput().trimmed() == "true";
-            readingDone(reading);
-            setGnomeKey(on);
-        });
-        // No gsettings on this desktop: no GSettings key either.
-        connect(reading, &QProcess::errorOccurred, this, [this, reading](QProcess::ProcessError error) {
-            if (error == QProcess::FailedToStart)
-                readingDone(reading);
-        });
-        reading->setStandardErrorFile(QProcess::nullDevice());
-        reading->start(QStringLiteral("gsettings"), {QStringLiteral("get"), kInterfaceSchema, kContrastKey});
-    }
-
-    void readingDone(QProcess* reading)
-    {
-        reading->deleteLater();
-        m_reading = nullptr;
-        if (m_readAgain) {
-            m_readAgain = false;
-            readGnomeKey();
-        }
-    }
-
     void askPortal(QDBusConnection& bus)
     {
         QDBusMessage read = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kPortalSettings,
@@ -189,8 +127,7 @@ private:
     std::function<void()> m_changed;
     bool m_gnomeKeyOn = false;
     bool m_portalContrastOn = false;
-    QProcess* m_reading = nullptr;
-    bool m_readAgain = false;
+    GSettingsKey m_gnomeKey{kInterfaceSchema, kContrastKey, kContrastKeyPath};
 };
 
 } // namespace
