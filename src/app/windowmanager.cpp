@@ -176,6 +176,10 @@ void WindowManager::fitToRoom(QMdiSubWindow* frame)
     if (child->minimumSize() != needed) {
         child->setMinimumSize(needed);
         frame->setMinimumSize(needed + border);
+        // A maximized frame fills the workspace's view, and no more than it
+        // needs: one that flowed taller shrinks back to it.
+        if (frame->isMaximized())
+            frame->resize(m_area->viewport()->size().expandedTo(frame->minimumSize()));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/appcontext.h"
 #include "app/handler.h"
 
+#include "widgets/arrangement.h"
 #include "widgets/clickablelabel.h"
 #include "widgets/colours.h"
 #include "widgets/contrast.h"
@@ -106,6 +107,11 @@ void DrillWindow::buildDesign()
     // The product is a number: an on-screen keyboard opens as a number pad.
     m_productBox->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     describeForScreenReaders();
+    // What comes and goes with each check keeps its place where the window
+    // flows, so that nothing moves under a finger.
+    for (QWidget* control : {static_cast<QWidget*>(m_face), static_cast<QWidget*>(m_answerCaption),
+                             static_cast<QWidget*>(m_answerBox)})
+        keepPlaceWhenHidden(control);
 }
 
 void DrillWindow::buildProblem(Designer& d)
@@ -450,6 +456,10 @@ void DrillWindow::onExit()
 
 void DrillWindow::showScore(bool visible)
 {
+    // Through a round the strip keeps the room of all its faces, so that
+    // nothing moves under a finger as they come.
+    for (QLabel* picture : m_strip)
+        keepPlaceWhenHidden(picture, visible);
     for (QLabel* label : {m_rightCaption, m_wrongCaption, m_totalCaption, m_percentCaption, m_rightCount,
                           m_wrongCount, m_totalCount, m_percentRight, m_scoreHeading})
         label->setVisible(visible);

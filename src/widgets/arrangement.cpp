@@ -435,6 +435,20 @@ int Arrangement::flow(int width, bool apply)
     return height;
 }
 
+QRect Arrangement::designedPlace(const QWidget* control) const
+{
+    const auto search = [control](const std::vector<Control>& controls, const auto& self) -> QRect {
+        for (const Control& each : controls) {
+            if (each.widget == control)
+                return each.designed;
+            if (const QRect inner = self(each.inner, self); !inner.isNull())
+                return inner;
+        }
+        return {};
+    };
+    return search(m_controls, search);
+}
+
 int Arrangement::flowingHeight(int width)
 {
     return flow(width, false);
@@ -457,6 +471,13 @@ void Arrangement::place()
         placeAsDesigned(m_controls, m_form->width());
     m_hasFlowed = false;
     m_placing = false;
+}
+
+void keepPlaceWhenHidden(QWidget* control, bool keep)
+{
+    QSizePolicy policy = control->sizePolicy();
+    policy.setRetainSizeWhenHidden(keep);
+    control->setSizePolicy(policy);
 }
 
 } // namespace numbrook

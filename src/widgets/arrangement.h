@@ -54,6 +54,9 @@ public:
 
     // The height the flowing controls take in a form of the given width.
     int flowingHeight(int width);
+    // Where the design places control, in its container; nothing for a
+    // control the arrangement does not place.
+    QRect designedPlace(const QWidget* control) const;
 
     // A control as the design placed it, and a frame's own controls.
     struct Control {
@@ -86,5 +89,8 @@ private:
     bool m_hasFlowed = false;
     bool m_placing = false;
 };
+
+// Whether control keeps its place in a flowing window while it is hidden.
+void keepPlaceWhenHidden(QWidget* control, bool keep = true);
 
 } // namespace numbrook
