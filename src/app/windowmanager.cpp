@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 
 #include <algorithm>
 #include <stdexcept>
@@ -153,14 +154,21 @@ void WindowManager::fitToRoom(QMdiSubWindow* frame)
     const QSize border = frame->size() - child->size();
     const QSize design = child->designExtent();
     const int room = m_area->width() - 2 * m_area->frameWidth() - border.width();
-    const bool flowing = flowsIn(room, design.width(), m_touch);
+    const int roomHeight = m_area->height() - 2 * m_area->frameWidth() - border.height();
+    const int scrollBar = m_area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_area);
+    const bool flowing = flowsIn(QSize(room, roomHeight), design, scrollBar, m_touch);
     arrangement->setTouchTargets(m_touch);
     arrangement->setFlowing(flowing);
     if (style.fixedBorder) {
         QSize size = style.designClientSize;
         if (flowing) {
-            size.setWidth(std::min(design.width(), std::max(room, 1)));
-            size.setHeight(arrangement->flowingHeight(size.width()));
+            // Narrower by a scroll bar where the workspace scrolls it.
+            for (const int width : {room, room - scrollBar}) {
+                size.setWidth(std::min(design.width(), std::max(width, 1)));
+                size.setHeight(arrangement->flowingHeight(size.width()));
+                if (size.height() <= roomHeight)
+                    break;
+            }
         }
         if (child->size() != size || child->minimumSize() != size) {
             child->setFixedSize(size);

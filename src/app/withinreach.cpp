@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -63,9 +64,10 @@ void keepFocusInView(QAbstractScrollArea* area)
     });
 }
 
-bool flowsIn(int room, int designWidth, bool touch)
+bool flowsIn(QSize room, QSize design, int scrollBarWidth, bool touch)
 {
-    return touch || room < designWidth;
+    const int width = room.width() - (design.height() > room.height() ? scrollBarWidth : 0);
+    return touch || width < design.width();
 }
 
 namespace {
@@ -101,7 +103,9 @@ protected:
 private:
     void follow()
     {
-        const bool flowing = flowsIn(m_area->width(), m_designSize.width(), m_touch);
+        const bool flowing =
+            flowsIn(m_area->size(), m_designSize,
+                    m_area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_area), m_touch);
         if (!flowing)
             m_page->setMinimumSize(m_designSize);
         m_arrangement->setFlowing(flowing);

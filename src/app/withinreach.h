@@ -14,11 +14,12 @@ namespace numbrook {
 void keepFocusInView(QAbstractScrollArea* area);
 
 // Whether a form's controls flow rather than stand as designed: where its
-// room, the whole width the form can have, scroll bars or not, is narrower
-// than its design, or where a finger is the pointer. Deciding on the whole
-// width, never on what a scroll bar leaves, keeps the choice from swinging
-// as a scroll bar comes and goes.
-bool flowsIn(int room, int designWidth, bool touch);
+// room is narrower than its design, or where a finger is the pointer. The
+// room is the whole width and height the form can have, less a scroll bar's
+// width where the design is taller than the room: never what a scroll bar
+// on show leaves, so that the choice cannot swing as a scroll bar comes and
+// goes, and a design that fits stands without a sideways scroll.
+bool flowsIn(QSize room, QSize design, int scrollBarWidth, bool touch);
 
 // For a window of its own: a page of the design's size, in a scroll area
 // that fills the window, on which the design's controls are laid out. The

@@ -17,8 +17,11 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMdiArea>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -73,6 +76,13 @@ void reportOutOfReach(const QString& stage, QWidget* window, bool hasControls = 
     }
     if (checked == 0 && hasControls)
         std::printf("%s: no control to focus\n", qPrintable(stage));
+    // Up and down only: a window too wide for its room flows into it.
+    QAbstractScrollArea* area = top->findChild<QMdiArea*>();
+    if (!area)
+        area = top->findChild<QScrollArea*>();
+    if (area && area->horizontalScrollBar()->maximum() > 0)
+        std::printf("%s: scrolls sideways by %d px\n", qPrintable(stage),
+                    area->horizontalScrollBar()->maximum());
 }
 
 void probe()
@@ -119,9 +129,11 @@ void TestReach::everyControlIsWithinReach_data()
         for (const char* scale : {"1", "1.25", "1.5", "1.75", "2"})
             QTest::addRow("%dx%d at %s", screen.width(), screen.height(), scale)
                 << screen << QString::fromLatin1(scale) << true;
-    // Beyond what screens ask for: scroll bars still, and no crash.
+    // Beyond what screens ask for: a control may be taller than the room
+    // (the terms' box), but every window flows into the width.
     QTest::newRow("1366x768 at 3") << QSize(1366, 768) << QStringLiteral("3") << false;
     QTest::newRow("1920x1080 at 4") << QSize(1920, 1080) << QStringLiteral("4") << false;
+    QTest::newRow("1280x720 at 4, 320 px wide") << QSize(1280, 720) << QStringLiteral("4") << false;
 }
 
 void TestReach::everyControlIsWithinReach()
