@@ -151,7 +151,9 @@ void WindowManager::fitToRoom(QMdiSubWindow* frame)
     const WindowStyle& style = child ? child->style() : WindowStyle{};
     if (!arrangement || style.designClientSize.isEmpty())
         return;
-    const QSize border = frame->size() - child->size();
+    // A child wider than its frame, as the frame has yet to follow it, has
+    // no border to speak of.
+    const QSize border = (frame->size() - child->size()).expandedTo(QSize(0, 0));
     const QSize design = child->designExtent();
     const int room = m_area->width() - 2 * m_area->frameWidth() - border.width();
     const int roomHeight = m_area->height() - 2 * m_area->frameWidth() - border.height();
