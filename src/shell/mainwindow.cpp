@@ -8,6 +8,7 @@
 #include "widgets/colours.h"
 #include "widgets/contrast.h"
 #include "widgets/design.h"
+#include "widgets/fingersize.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -38,8 +39,11 @@ MainWindow::MainWindow(AppContext& context)
     onEvent(context, m_exitMenuItem, &QAction::triggered, this,
             [&context] { context.platform.endProgram(0); });
 
+    const bool touch = m_context.platform.pointsByTouch();
+    if (touch)
+        fitMenuBarForFinger(menuBar());
     WindowManager& manager = m_context.windows;
-    manager.setArea(m_workspace, m_context.platform.pointsByTouch());
+    manager.setArea(m_workspace, touch);
     connect(&manager, &WindowManager::activeWindowChanged, this, &MainWindow::followActiveChild);
     followActiveChild();
 }

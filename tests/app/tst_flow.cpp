@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -179,6 +180,17 @@ void TestFlow::everyWindowFlowsIntoItsRoom()
         const bool narrow = window->designExtent().width() > room.width() - 40;
         if (narrow || touch)
             checkFlowing(stage, window, touch);
+        QMenuBar* menu = fixture.mainWindow()->menuBar();
+        for (QAction* item : menu->actions()) {
+            const QSize size = menu->actionGeometry(item).size();
+            QVERIFY2(
+                !touch ||
+                    (size.width() >= Arrangement::kTouchTarget && size.height() >= Arrangement::kTouchTarget),
+                qPrintable(QStringLiteral("%1: menu item %2 is %3 x %4 for a finger")
+                               .arg(stage, item->objectName())
+                               .arg(size.width())
+                               .arg(size.height())));
+        }
     };
     check(QStringLiteral("welcome"), fixture.windows().window(QStringLiteral("frmWelcome")));
     QVERIFY(fixture.chooseMenu(QStringLiteral("mnuStart")));
