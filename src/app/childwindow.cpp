@@ -1,5 +1,8 @@
 #include "app/childwindow.h"
 
+#include "widgets/arrangement.h"
+#include "widgets/design.h"
+
 #include <QMdiSubWindow>
 
 namespace numbrook {
@@ -13,17 +16,19 @@ ChildWindow::ChildWindow(const QString& name, const QString& caption, WindowStyl
 
 QSize ChildWindow::designExtent() const
 {
-    if (m_designExtent.isValid())
-        return m_designExtent;
-    // A control's right and lower edges count; one that starts left of or
-    // above the client area (a band across the window) needs no room there.
-    QSize extent = m_style.designClientSize;
+    // A control's right and lower edges count, where the design places it
+    // (it may flow since); one that starts left of or above the client area
+    // (a band across the window) needs no room there.
+    const Arrangement* arrangement = Arrangement::find(this);
+    QSize extent = atTextScale(m_style.designClientSize);
     for (const QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const QRect placed = control->geometry();
-        if (!control->isWindow())
-            extent = extent.expandedTo(QSize(placed.right() + 1, placed.bottom() + 1));
+        if (control->isWindow())
+            continue;
+        QRect placed = arrangement ? arrangement->designedPlace(control) : QRect();
+        if (placed.isNull())
+            placed = control->geometry();
+        extent = extent.expandedTo(QSize(placed.right() + 1, placed.bottom() + 1));
     }
-    m_designExtent = extent;
     return extent;
 }
 

@@ -71,8 +71,9 @@ public:
     virtual void formLoad() { }
 
     // The room the design needs: its client area, and wherever its controls
-    // reach beyond it, shown or hidden, as they stand when it is first asked
-    // for, once the window's load has set them up (they may flow since).
+    // reach beyond it, shown or hidden, as the design places them once the
+    // window's load has set them up and they are fitted to their captions
+    // (they may flow since).
     QSize designExtent() const;
 
     // The words a screen reader reads with the window's name when the window
@@ -91,7 +92,6 @@ protected:
 private:
     WindowStyle m_style;
     QList<QAction*> m_menuItems;
-    mutable QSize m_designExtent;
 };
 
 } // namespace numbrook

@@ -15,10 +15,15 @@ void setUpLinkLabel(AppContext& context, LinkLabel* label, const QString& addres
     label->setWordWrap(false);
     label->setText(address);
     setDesignColour(label, ColourRole::Link, kPureBlue);
-    QFont font = label->font();
-    font.setUnderline(true);
-    label->setFont(font);
+    // Underlined, and otherwise the window's font, whose size follows the
+    // user's text size.
+    QFont underlined;
+    underlined.setUnderline(true);
+    label->setFont(underlined);
     label->adjustSize();
+    // An address wider than the room its window has, at a large text size,
+    // goes on after a slash rather than being cut off.
+    label->setWordWrap(true);
     label->setCursor(Qt::PointingHandCursor);
     onEvent(context, label, &ClickableLabel::clicked, label,
             [&context, label] { context.platform.openAddress(label->text()); });

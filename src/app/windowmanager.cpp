@@ -5,6 +5,7 @@
 #include "app/withinreach.h"
 
 #include "widgets/arrangement.h"
+#include "widgets/design.h"
 
 #include <QEvent>
 #include <QMdiArea>
@@ -93,8 +94,8 @@ QMdiSubWindow* WindowManager::frameFor(ChildWindow* child)
         // its right edge in sight where the workspace is scrolled.
         const int placedRight = frame->geometry().right();
         if (style.fixedBorder)
-            child->setFixedSize(style.designClientSize);
-        child->resize(style.designClientSize);
+            child->setFixedSize(atTextScale(style.designClientSize));
+        child->resize(atTextScale(style.designClientSize));
         frame->adjustSize();
         if (m_area->isRightToLeft()) {
             const int right = std::clamp(placedRight, frame->width() - 1, m_area->viewport()->width() - 1);
@@ -122,6 +123,7 @@ void WindowManager::load(WindowType type)
     // needs, as designed or flowing.
     if (Arrangement* arrangement = Arrangement::find(child)) {
         connect(arrangement, &Arrangement::flowed, frame, [this, frame] { fitToRoom(frame); });
+        connect(arrangement, &Arrangement::redesigned, frame, [this, frame] { fitToRoom(frame); });
         fitToRoom(frame);
     }
     // A frame that opens maximized shows, hides and shows again as the
@@ -162,7 +164,7 @@ void WindowManager::fitToRoom(QMdiSubWindow* frame)
     arrangement->setTouchTargets(m_touch);
     arrangement->setFlowing(flowing);
     if (style.fixedBorder) {
-        QSize size = style.designClientSize;
+        QSize size = atTextScale(style.designClientSize);
         if (flowing) {
             // Narrower by a scroll bar where the workspace scrolls it.
             for (const int width : {room, room - scrollBar}) {

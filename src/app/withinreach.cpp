@@ -1,6 +1,7 @@
 #include "app/withinreach.h"
 
 #include "widgets/arrangement.h"
+#include "widgets/design.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -88,6 +89,7 @@ public:
         m_arrangement->setTouchTargets(touch);
         connect(m_arrangement, &Arrangement::flowed, page,
                 [page](int height) { page->setMinimumSize(0, height); });
+        connect(m_arrangement, &Arrangement::redesigned, this, [this] { follow(); });
         area->installEventFilter(this);
         follow();
     }
@@ -103,11 +105,13 @@ protected:
 private:
     void follow()
     {
+        // The design at the text size of the moment.
+        const QSize design = atTextScale(m_designSize);
         const bool flowing =
-            flowsIn(m_area->size(), m_designSize,
+            flowsIn(m_area->size(), design,
                     m_area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_area), m_touch);
         if (!flowing)
-            m_page->setMinimumSize(m_designSize);
+            m_page->setMinimumSize(design);
         m_arrangement->setFlowing(flowing);
     }
 
@@ -126,7 +130,7 @@ QWidget* scrollingPage(QWidget* window, QSize designSize, bool touch)
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     auto* page = new QWidget;
-    page->setMinimumSize(designSize);
+    page->setMinimumSize(atTextScale(designSize));
     area->setWidget(page);
     new PageRoom(area, page, designSize, touch);
     keepFocusInView(area);

@@ -13,6 +13,7 @@
 
 #include "app/handler.h"
 #include "app/systemcontrast.h"
+#include "app/systemtextscale.h"
 #include "app/version.h"
 
 #include <QTimer>
@@ -60,11 +61,15 @@ void Program::registerWindows()
 
 void Program::start()
 {
-    // The first window opens in the system's contrast colours where the
-    // system says at once that it wants them; everything else the system has
-    // to say about contrast waits until that window is on show.
+    // The first window opens in the system's contrast colours and at its
+    // text size where the system says at once what it wants; everything else
+    // the system has to say about them waits until that window is on show.
     showContrastNow(m_context.platform, m_look);
-    QTimer::singleShot(0, &m_contrastFollower, [this] { followContrast(m_context.platform, m_look); });
+    showTextScaleNow(m_context.platform, m_look);
+    QTimer::singleShot(0, &m_contrastFollower, [this] {
+        followContrast(m_context.platform, m_look);
+        followTextScale(m_context.platform, m_look);
+    });
     runHandler(m_context, [this] {
         m_agree = new TermsWindow(m_context, AgreementStore(m_context, m_userDataDir));
         onEvent(m_context, m_agree.get(), &TermsWindow::termsAccepted, m_agree.get(),

@@ -63,8 +63,9 @@ private:
     std::unique_ptr<MainWindow> m_main;
     QPointer<TermsWindow> m_agree;
     QString m_userDataDir;
-    // Starts the look following the system's contrast setting once the
-    // first window is on show, unless the run is over by then.
+    // Starts the look following the system's contrast and text size
+    // settings once the first window is on show, unless the run is over by
+    // then.
     QObject m_contrastFollower;
 };
 

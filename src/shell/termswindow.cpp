@@ -35,7 +35,7 @@ TermsWindow::TermsWindow(AppContext& context, AgreementStore store)
       m_store(std::move(store))
 {
     setObjectName(QStringLiteral("frmAgree"));
-    resize(kDesignClientSize);
+    resize(atTextScale(kDesignClientSize));
 }
 
 // Most runs pass straight on to the main window, so the title, the controls,

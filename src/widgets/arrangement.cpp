@@ -1,5 +1,6 @@
 #include "widgets/arrangement.h"
 
+#include "widgets/design.h"
 #include "widgets/linklabel.h"
 
 #include <QAbstractButton>
@@ -336,6 +337,26 @@ void Arrangement::capture()
         return;
     m_captured = true;
     m_controls = captureChildren(m_form);
+}
+
+void Arrangement::redesign()
+{
+    if (m_captured) {
+        const auto again = [](std::vector<Control>& controls, const auto& self) -> void {
+            for (Control& control : controls) {
+                if (control.widget && numbrook::redesign(control.widget))
+                    control.designed = control.widget->geometry();
+                self(control.inner, self);
+            }
+        };
+        again(m_controls, again);
+    } else {
+        // Still where the design put them.
+        for (QWidget* control : m_form->findChildren<QWidget*>())
+            numbrook::redesign(control);
+    }
+    emit redesigned();
+    place();
 }
 
 bool Arrangement::eventFilter(QObject* watched, QEvent* event)

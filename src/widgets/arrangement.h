@@ -54,6 +54,10 @@ public:
 
     // The height the flowing controls take in a form of the given width.
     int flowingHeight(int width);
+    // The text size changed (Look): the controls are placed and sized anew
+    // as their design makes them at that size, fitted to their captions,
+    // taken as designed from there, and placed.
+    void redesign();
     // Where the design places control, in its container; nothing for a
     // control the arrangement does not place.
     QRect designedPlace(const QWidget* control) const;
@@ -68,6 +72,9 @@ public:
 signals:
     // The controls flowed anew in the form's width and take this height.
     void flowed(int height);
+    // The controls were designed anew at a new text size (redesign), before
+    // they are placed.
+    void redesigned();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -7,6 +7,7 @@
 #include "widgets/fonts.h"
 #include "widgets/linecontrol.h"
 #include "widgets/linklabel.h"
+#include "widgets/look.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -17,14 +18,43 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <cmath>
 
 namespace numbrook {
+
+// Each control the designs place keeps its design place itself, in twips,
+// a line its ends.
+constexpr char kDesignPlace[] = "numbrookDesignPlace";
+constexpr char kDesignEnds[] = "numbrookDesignEnds";
+
+// The user's text size, from the look (1 without one).
+static double textScale()
+{
+    const Look* look = Look::current();
+    return look ? look->textScale() : 1;
+}
+
+static int atTextScale(int twips)
+{
+    return twipsToPixels(static_cast<int>(std::lround(twips * textScale())));
+}
+
+static QRect atTextScale(QRect twips)
+{
+    return QRect(atTextScale(twips.left()), atTextScale(twips.top()), atTextScale(twips.width()),
+                 atTextScale(twips.height()));
+}
+
+QSize atTextScale(QSize designSize)
+{
+    return (QSizeF(designSize) * textScale()).toSize();
+}
 
 QFont FontSpec::toFont() const
 {
     QFont font;
     font.setFamilies(designFontFamilies(family));
-    font.setPointSizeF(points);
+    font.setPointSizeF(points * textScale());
     font.setBold(bold);
     font.setItalic(italic);
     return font;
@@ -68,7 +98,7 @@ Designer::Designer(QWidget* form, const QFont& defaultFont, const QColor& backCo
     : m_parent(form),
       m_back(backColour)
 {
-    form->setFont(defaultFont);
+    setDesignFont(form, defaultFont, defaultFont.pointSizeF() / textScale());
     setBackColour(form, backColour);
     Arrangement::of(form);
 }
@@ -84,9 +114,11 @@ template <typename W>
 W* Designer::place(W* widget, const char* name, TwipsRect rect, const FontSpec* font)
 {
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(rect.toPixels());
+    const QRect twips(rect.left, rect.top, rect.width, rect.height);
+    widget->setProperty(kDesignPlace, twips);
+    widget->setGeometry(atTextScale(twips));
     if (font)
-        widget->setFont(font->toFont());
+        setDesignFont(widget, font->toFont(), font->points);
     return widget;
 }
 
@@ -133,6 +165,38 @@ static void fitCaption(QAbstractButton* button)
 {
     const QSize hint = button->sizeHint();
     growToFit(button, QSize(hint.width(), std::min(hint.height(), button->height())), Qt::AlignLeft);
+}
+
+bool redesign(QWidget* control)
+{
+    if (auto* line = qobject_cast<LineControl*>(control); line && line->property(kDesignEnds).isValid()) {
+        const QLine ends = line->property(kDesignEnds).toLine();
+        line->setEnds(QPoint(atTextScale(ends.x1()), atTextScale(ends.y1())),
+                      QPoint(atTextScale(ends.x2()), atTextScale(ends.y2())));
+        return true;
+    }
+    const QVariant twips = control->property(kDesignPlace);
+    if (!twips.isValid())
+        return false;
+    const QRect place = atTextScale(twips.toRect());
+    auto* label = qobject_cast<QLabel*>(control);
+    // A picture keeps the size its window gave it.
+    if (label && !label->pixmap().isNull()) {
+        control->move(place.topLeft());
+        return true;
+    }
+    control->setGeometry(place);
+    // A link is as large as its address on one line.
+    if (auto* link = qobject_cast<LinkLabel*>(control); link && !link->text().isEmpty()) {
+        const bool wraps = link->wordWrap();
+        link->setWordWrap(false);
+        link->adjustSize();
+        link->setWordWrap(wraps);
+    } else if (label)
+        fitToCaption(label);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        fitCaption(button);
+    return true;
 }
 
 ClickableLabel* Designer::makeLabel(const char* name, const QString& text, TwipsRect rect,
@@ -224,7 +288,8 @@ LineControl* Designer::line(const char* name, int x1, int y1, int x2, int y2, co
 {
     auto* line = new LineControl(colour, penPixels, m_parent);
     line->setObjectName(QString::fromLatin1(name));
-    line->setEnds(QPoint(twipsToPixels(x1), twipsToPixels(y1)), QPoint(twipsToPixels(x2), twipsToPixels(y2)));
+    line->setProperty(kDesignEnds, QLine(x1, y1, x2, y2));
+    line->setEnds(QPoint(atTextScale(x1), atTextScale(y1)), QPoint(atTextScale(x2), atTextScale(y2)));
     return line;
 }
 

@@ -99,6 +99,16 @@ private:
 // Grows a label that is too small for its caption, as the designs' own
 // captions grow when they are built; for captions a window writes later.
 void fitToCaption(QLabel* label);
+// At a larger text size (Look) a design is drawn that much larger, every
+// place and size in it, so that its captions fit it as designed: the size of
+// a design (a window's client area, in logical pixels) at the text size.
+QSize atTextScale(QSize designSize);
+
+// Puts a control that a design placed back at its design place at the text
+// size of the moment, fitted to its caption anew, once the text size has
+// changed; a picture keeps its size. Returns false, and leaves it be, for a
+// control no design placed.
+bool redesign(QWidget* control);
 
 // Gives a widget a solid back colour of its own, and a text colour: design
 // colours, which give way to the system's in high contrast (widgets/contrast.h).

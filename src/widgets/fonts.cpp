@@ -1,6 +1,9 @@
 #include "widgets/fonts.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QVariant>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -24,6 +27,9 @@ constexpr StandIns kStandIns[] = {
 };
 
 QLocale::Script shownScript = QLocale::LatinScript;
+
+// Each widget with a design font keeps its design's size itself.
+constexpr char kDesignPoints[] = "numbrookDesignPoints";
 
 // Whether the system has the family under this very name, as Qt lists it
 // ("Family [Foundry]" where foundries share a name). Unlike hasFamily(), this
@@ -72,6 +78,25 @@ QStringList designFontFamilies(const char* designFamily)
         return families;
     }
     return {design};
+}
+
+void setDesignFont(QWidget* widget, const QFont& font, double designPoints)
+{
+    widget->setFont(font);
+    widget->setProperty(kDesignPoints, designPoints);
+}
+
+void scaleDesignFonts(double factor)
+{
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget* widget : widgets) {
+        const QVariant designPoints = widget->property(kDesignPoints);
+        if (!designPoints.isValid())
+            continue;
+        QFont font = widget->font();
+        font.setPointSizeF(designPoints.toDouble() * factor);
+        widget->setFont(font);
+    }
 }
 
 } // namespace numbrook

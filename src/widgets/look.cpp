@@ -1,10 +1,14 @@
 #include "widgets/look.h"
 
+#include "widgets/arrangement.h"
 #include "widgets/contrast.h"
+#include "widgets/fonts.h"
 
 #include <QApplication>
 #include <QVariant>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace numbrook {
 namespace {
@@ -23,6 +27,11 @@ Look::Look()
 Look::~Look()
 {
     setHighContrast(std::nullopt);
+    // The widgets left take their design fonts back; their windows are
+    // going, and are not laid out again.
+    m_textScale = 1;
+    scaleDesignFonts(1);
+    setApplicationTextScale(1);
     if (current() == this)
         qApp->setProperty(kCurrentLook, QVariant());
 }
@@ -66,6 +75,50 @@ void Look::restyleEveryWidget()
 QPalette Look::designPalette() const
 {
     return m_designPalette ? *m_designPalette : QApplication::palette();
+}
+
+void Look::setTextScale(double factor, bool systemFontScaled)
+{
+    factor = std::max(factor, 1.0);
+    const double application = systemFontScaled ? 1.0 : factor;
+    if (factor == m_textScale && application == m_applicationTextScale)
+        return;
+    const bool designFontsChange = factor != m_textScale;
+    m_textScale = factor;
+    setApplicationTextScale(application);
+    if (designFontsChange)
+        scaleDesignFonts(factor);
+    // Every window's design is drawn anew at the new size.
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget* widget : widgets) {
+        if (Arrangement* arrangement = Arrangement::find(widget))
+            arrangement->redesign();
+    }
+    emit changed();
+}
+
+void Look::setApplicationTextScale(double factor)
+{
+    if (factor == m_applicationTextScale)
+        return;
+    if (!m_designFont)
+        m_designFont = QApplication::font();
+    QFont font = *m_designFont;
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * factor);
+    else
+        font.setPixelSize(qRound(font.pixelSize() * factor));
+    QApplication::setFont(font);
+    if (factor == 1)
+        m_designFont.reset();
+    m_applicationTextScale = factor;
+    // Qt tells the widgets of a new application font itself only once its
+    // event loop runs.
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget* widget : widgets) {
+        QEvent fontChange(QEvent::ApplicationFontChange);
+        QCoreApplication::sendEvent(widget, &fontChange);
+    }
 }
 
 } // namespace numbrook

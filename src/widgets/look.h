@@ -2,6 +2,7 @@
 
 #include "colours/contrastcolours.h"
 
+#include <QFont>
 #include <QObject>
 #include <QPalette>
 
@@ -11,8 +12,9 @@ namespace numbrook {
 
 // How the design kit draws right now, in every window of the application:
 // in the designs' own colours, or in the system's while the system asks for
-// high contrast. Whatever else a system setting changes in how the kit draws
-// every window belongs here too.
+// high contrast; its text at the design's size, or larger where the user asks
+// for larger text. Whatever else a system setting changes in how the kit
+// draws every window belongs here too.
 //
 // A program makes one look for its run and keeps it while the run lasts; the
 // application knows it as its current look, as it knows its style, and every
@@ -43,16 +45,31 @@ public:
     // also while high contrast has put the system's colours in its place.
     QPalette designPalette() const;
 
+    // Draws every text at factor times its design's size (1 and more), and
+    // every design as much larger, so that its captions fit it as designed
+    // (design.h): the windows made from now on, and every window on show,
+    // whose controls are placed anew (Arrangement::redesign). Where the
+    // system has not grown its own font itself (systemFontScaled false), the
+    // application's font, which menus, window titles and message boxes are
+    // drawn in, grows by the factor too.
+    void setTextScale(double factor, bool systemFontScaled);
+    double textScale() const { return m_textScale; }
+
 signals:
     // Every widget has taken a change of the look.
     void changed();
 
 private:
     void restyleEveryWidget();
+    void setApplicationTextScale(double factor);
 
     std::optional<ContrastColours> m_contrast;
     // The application's palette from before high contrast took its place.
     std::optional<QPalette> m_designPalette;
+    double m_textScale = 1;
+    double m_applicationTextScale = 1;
+    // The application's font from before the text size grew it.
+    std::optional<QFont> m_designFont;
 };
 
 } // namespace numbrook

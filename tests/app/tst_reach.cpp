@@ -1,9 +1,10 @@
 // Every control of every window within reach, on the screens and at the
-// scale factors that children's computers use: each control that the
-// keyboard can focus, focused as Tab focuses it, then stands whole on the
-// screen, shown by its window (scrolled there where the window's design is
-// larger than its room). Each row runs this program again with its screen
-// and scale, since a scale factor holds for a whole run.
+// scale factors that children's computers use, and at the text sizes their
+// users ask for: each control that the keyboard can focus, focused as Tab
+// focuses it, then stands whole on the screen, shown by its window (scrolled
+// there where the window's design is larger than its room). Each row runs
+// this program again with its screen and scale, since a scale factor holds
+// for a whole run.
 #include "controls.h"
 #include "programfixture.h"
 
@@ -48,6 +49,8 @@ QRect partOnShow(const QWidget* control)
 // Beyond the scale factors that screens ask for, a control may be larger
 // than the whole screen: it is then within reach when some of it shows.
 bool wholeControls = true;
+// The text size the user asks for.
+double textScale = 1;
 
 // Focuses each control of window that Tab can reach and prints each that is
 // not then on the screen, or that the window has none where it should.
@@ -89,10 +92,12 @@ void probe()
 {
     {
         ProgramFixture fixture("no\r\n");
+        fixture.platform.text = {textScale, false};
         fixture.start();
         reportOutOfReach(QStringLiteral("terms"), fixture.program->agreeWindow());
     }
     ProgramFixture fixture;
+    fixture.platform.text = {textScale, false};
     fixture.start();
     fixture.chooseMenu(QStringLiteral("mnuStart"));
     reportOutOfReach(QStringLiteral("drill"), fixture.windows().window<DrillWindow>());
@@ -124,22 +129,36 @@ void TestReach::everyControlIsWithinReach_data()
 {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<QString>("scale");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("whole");
+    const QString designText = QStringLiteral("1");
     for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)})
         for (const char* scale : {"1", "1.25", "1.5", "1.75", "2"})
             QTest::addRow("%dx%d at %s", screen.width(), screen.height(), scale)
-                << screen << QString::fromLatin1(scale) << true;
+                << screen << QString::fromLatin1(scale) << designText << true;
     // Beyond what screens ask for: a control may be taller than the room
     // (the terms' box), but every window flows into the width.
-    QTest::newRow("1366x768 at 3") << QSize(1366, 768) << QStringLiteral("3") << false;
-    QTest::newRow("1920x1080 at 4") << QSize(1920, 1080) << QStringLiteral("4") << false;
-    QTest::newRow("1280x720 at 4, 320 px wide") << QSize(1280, 720) << QStringLiteral("4") << false;
+    QTest::newRow("1366x768 at 3") << QSize(1366, 768) << QStringLiteral("3") << designText << false;
+    QTest::newRow("1920x1080 at 4") << QSize(1920, 1080) << QStringLiteral("4") << designText << false;
+    QTest::newRow("1280x720 at 4, 320 px wide")
+        << QSize(1280, 720) << QStringLiteral("4") << designText << false;
+    // Text alone larger (GNOME's text scaling, Windows' "Make text bigger"):
+    // 200 %, Windows' largest, and GNOME's largest, also with the screen's
+    // scale on top.
+    for (const char* text : {"1.5", "2", "2.25"})
+        QTest::addRow("1366x768, text at %s", text)
+            << QSize(1366, 768) << QStringLiteral("1") << QString::fromLatin1(text) << true;
+    QTest::newRow("1366x768, text at 3")
+        << QSize(1366, 768) << QStringLiteral("1") << QStringLiteral("3") << false;
+    QTest::newRow("1920x1080 at 2, text at 2")
+        << QSize(1920, 1080) << QStringLiteral("2") << QStringLiteral("2") << false;
 }
 
 void TestReach::everyControlIsWithinReach()
 {
     QFETCH(QSize, screen);
     QFETCH(QString, scale);
+    QFETCH(QString, text);
     QFETCH(bool, whole);
     QTemporaryDir folder;
     QFile config(folder.filePath(QStringLiteral("screen.json")));
@@ -161,7 +180,7 @@ void TestReach::everyControlIsWithinReach()
     run.setWorkingDirectory(folder.path());
     run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     run.start(QCoreApplication::applicationFilePath(),
-              {QString::fromLatin1(kProbe), whole ? QStringLiteral("whole") : QStringLiteral("shown")});
+              {QString::fromLatin1(kProbe), whole ? QStringLiteral("whole") : QStringLiteral("shown"), text});
     QVERIFY(run.waitForFinished(120000));
     const QString output = QString::fromLocal8Bit(run.readAllStandardOutput());
     QCOMPARE(run.exitStatus(), QProcess::NormalExit);
@@ -171,8 +190,9 @@ void TestReach::everyControlIsWithinReach()
 
 int main(int argc, char* argv[])
 {
-    if (argc == 3 && qstrcmp(argv[1], kProbe) == 0) {
+    if (argc == 4 && qstrcmp(argv[1], kProbe) == 0) {
         wholeControls = qstrcmp(argv[2], "whole") == 0;
+        textScale = QByteArray(argv[3]).toDouble();
         QApplication app(argc, argv);
         probe();
         return 0;
