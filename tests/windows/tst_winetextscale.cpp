@@ -1,18 +1,20 @@
 // Windows' "Make text bigger" as the program reads it under Wine: the
 // user's TextScaleFactor, written with Wine's own reg.exe as another program
 // would write it, read at start and followed while the program runs, also
-// when the key was not there before; and the value's reading clamped, fed
-// values Windows' own settings never write as well.
+// when the key was not there before, and the program's windows drawn at that
+// size; and the value's reading clamped, fed values Windows' own settings
+// never write as well.
 #include "programfixture.h"
 
 #include "app/childwindow.h"
 
-#include "widgets/design.h"
+#include "widgets/look.h"
 
 #include "platform/textscale.h"
 #include "platform/windows/textscalefactor.h"
 
-#include <QLabel>
+#include <QApplication>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTest>
 
@@ -96,6 +98,25 @@ private slots:
         const std::unique_ptr<TextScaleSetting> system = makeNativeTextScaleSetting();
         // Windows grows its own fonts itself.
         QCOMPARE(system->scale(), (TextScale{factor, true}));
+    }
+
+    // The drill, whose product's box is designed in 12 points, at 200 %;
+    // Qt's own font is Windows', which Windows grows itself.
+    void theProgramDrawsAtTheUsersSize()
+    {
+        setPercent(200);
+        const std::unique_ptr<TextScaleSetting> system = makeNativeTextScaleSetting();
+        const double systemPoints = QApplication::font().pointSizeF();
+        ProgramFixture fixture;
+        fixture.platform.text = system->scale();
+        fixture.start();
+        QCOMPARE(Look::current()->textScale(), 2.0);
+        QWidget* drill = fixture.loadWindow(QStringLiteral("frmMultiply"));
+        QVERIFY(drill);
+        auto* box = drill->findChild<QLineEdit*>(QStringLiteral("txtDiff"));
+        QVERIFY(box);
+        QCOMPARE(box->font().pointSizeF(), 24.0);
+        QCOMPARE(QApplication::font().pointSizeF(), systemPoints);
     }
 
     // From no key at all, as on a system where nobody ever set a text size,
