@@ -9,6 +9,10 @@ the digits and the focus stay, and every control the keyboard reaches is
 brought whole into the workspace's view when it takes the focus. Back at 1,
 the drill stands where it stood. Started again with the key at 2, the
 program opens at that size at once, as it looked after the change.
+
+On GNOME under X11 the settings daemon also writes the factor into
+Xft.dpi (192 for 2), which Qt follows by scaling every window: with both,
+the screen is exactly that of Xft.dpi alone, the text not grown twice.
 Usage: textscale_desktop.py PROGRAM"""
 import os
 import subprocess
@@ -42,6 +46,31 @@ def ink_height(work, box):
     trimmed = subprocess.run(["convert", shot, "-crop", f"{width}x{height}+{x}+{y}", "+repage", "-fuzz", "30%",
                               "-trim", "-format", "%h", "info:"], check=True, capture_output=True, text=True)
     return int(trimmed.stdout)
+
+
+def set_xft_dpi(dpi):
+    """The X resource Xft.dpi, as GNOME's settings daemon writes it."""
+    subprocess.run(["xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+                    f"Xft.dpi:\t{dpi}\n"], check=True)
+
+
+def screen_of_welcome(work, copy, name):
+    """The screen once the welcome screen has shown and the program has had
+    time to hear the key's answer."""
+    app = App([copy])
+    try:
+        app.find("label", "Version 2.0.0")
+        time.sleep(2)
+        shot = os.path.join(work, name)
+        subprocess.run(["import", "-window", "root", shot], check=True)
+        return shot
+    finally:
+        stop([app.process])
+
+
+def differing_pixels(a, b):
+    result = subprocess.run(["compare", "-metric", "AE", a, b, "null:"], capture_output=True, text=True)
+    return int(float(result.stderr.split()[0]))
 
 
 def within(inner, outer):
@@ -137,6 +166,15 @@ def main():
             print("started at 2: the drill as after the change")
         finally:
             stop([app.process])
+
+        set_xft_dpi(192)
+        gsettings("set", SCHEMA, KEY, "1.0")
+        scaled = screen_of_welcome(work, copy, "xft.png")
+        gsettings("set", SCHEMA, KEY, "2.0")
+        both = screen_of_welcome(work, copy, "xft-and-key.png")
+        differing = differing_pixels(scaled, both)
+        assert differing == 0, f"with Xft.dpi 192 the key at 2 changed {differing} pixels"
+        print("Xft.dpi 192 and the key at 2: the screen of Xft.dpi 192 alone")
 
 
 if __name__ == "__main__":
