@@ -3,6 +3,7 @@
 #include "widgets/arrangement.h"
 #include "widgets/contrast.h"
 #include "widgets/fonts.h"
+#include "widgets/outlinestyle.h"
 
 #include <QApplication>
 #include <QVariant>
@@ -22,6 +23,10 @@ Look::Look()
 {
     Q_ASSERT(!current());
     qApp->setProperty(kCurrentLook, QVariant::fromValue(static_cast<QObject*>(this)));
+    // Made once for the application, and left there: without a look it
+    // draws as the desktop's own style.
+    if (!qobject_cast<OutlineStyle*>(QApplication::style()))
+        QApplication::setStyle(new OutlineStyle);
 }
 
 Look::~Look()

@@ -13,7 +13,8 @@ namespace numbrook {
 // How the design kit draws right now, in every window of the application:
 // in the designs' own colours, or in the system's while the system asks for
 // high contrast; its text at the design's size, or larger where the user asks
-// for larger text. Whatever else a system setting changes in how the kit
+// for larger text; the desktop's style, with outlines that stand out
+// (OutlineStyle). Whatever else a system setting changes in how the kit
 // draws every window belongs here too.
 //
 // A program makes one look for its run and keeps it while the run lasts; the
