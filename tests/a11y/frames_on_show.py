@@ -2,8 +2,8 @@
 """A window on the screen is reported on the screen at every scale: the
 welcome screen and the drill window keep the states "showing" and "visible"
 on the accessibility bus while the workspace shows scroll bars for them, as
-at 200 % on a laptop's screen or on a large one, and without a window
-manager, where the main window keeps its first, small size. A screen
+at 300 % on a laptop's screen or at 200 % on a large one, and without a
+window manager, where the main window keeps its first, small size. A screen
 reader's flat review, and any tool that looks for the windows on show,
 finds only windows that have both.
 Usage: frames_on_show.py PROGRAM [CASE]"""
@@ -14,11 +14,12 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from atspi_session import App, accepted_copy, desktop, wait_for  # noqa: E402
 
-# screen, scale factor, window manager
+# screen, scale factor, window manager: each where a window is taller than
+# the workspace's view (where one is wider, it flows into the view's width)
 CASES = [
-    ("1366x768", "2", True),
+    ("1366x768", "3", True),
     ("1920x1080", "2", True),
-    ("1024x768", "1", False),
+    ("1024x768", "2", False),
 ]
 
 
