@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/desktopplatform.h"
+#include "platform/nativeplatform.h"
 
 #include <QPointer>
 #include <QString>
@@ -9,15 +9,15 @@ class QMessageBox;
 
 namespace numbrook {
 
-// The platform of a run in a web browser: the desktop platform's clock,
-// random source and beep (through Web Audio here), with a browser's ways for
-// the rest. A page cannot wait for a message box, so messages are shown
-// without waiting, and no other window takes input while one is on show; the
-// end of the run puts a plain page in the program's place, once the message
-// on show, if any, has been read; the user's own files are kept in the
-// browser's storage, and the program's folder is read-only, as in a
-// system-wide install.
-class WebPlatform final : public DesktopPlatform {
+// The platform of a run in a web browser: what every real run's platform
+// shares (the beep through Web Audio here, new tabs for web addresses, the
+// page's contrast setting), with a browser's ways for the rest. A page
+// cannot wait for a message box, so messages are shown without waiting, and
+// no other window takes input while one is on show; the end of the run puts
+// a plain page in the program's place, once the message on show, if any,
+// has been read; the user's own files are kept in the browser's storage, and
+// the program's folder is read-only, as in a system-wide install.
+class WebPlatform final : public NativePlatform {
 public:
     WebPlatform();
 
