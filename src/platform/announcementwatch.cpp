@@ -1,10 +1,9 @@
 #include "platform/announcementwatch.h"
 
+#include "platform/qtbridge.h"
+
 #include <QAccessible>
 #include <QAccessibleInterface>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 #include <utility>
 
@@ -17,18 +16,10 @@ AnnouncementSaid& saidHandler()
     return said;
 }
 
-// Qt has one handler of accessibility events; taking it over, this one
-// passes every event on to the bridge that Qt would have used.
-void forwardToQt(QAccessibleEvent* event)
-{
-    if (QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration())
-        if (QPlatformAccessibility* accessibility = integration->accessibility())
-            accessibility->notifyAccessibilityUpdate(event);
-}
-
+// Every event goes on to Qt's own bridge first.
 void onAccessibilityUpdate(QAccessibleEvent* event)
 {
-    forwardToQt(event);
+    forwardToQtBridge(event);
     if (event->type() != QAccessible::NameChanged)
         return;
     QAccessibleInterface* accessible = event->accessibleInterface();

@@ -1,5 +1,6 @@
 #include "platform/web/screenreader.h"
 
+#include "platform/qtbridge.h"
 #include "platform/web/browser.h"
 
 #include <QAccessible>
@@ -12,9 +13,6 @@
 #include <QPointer>
 #include <QStringList>
 #include <QtGui/private/qaccessiblebridgeutils_p.h>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 #include <emscripten.h>
 
@@ -174,13 +172,6 @@ void completeTree(QAccessibleInterface* accessible)
         completeTree(accessible->child(i));
 }
 
-void forwardToQt(QAccessibleEvent* event)
-{
-    if (QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration())
-        if (QPlatformAccessibility* accessibility = integration->accessibility())
-            accessibility->notifyAccessibilityUpdate(event);
-}
-
 bool onShow(QAccessibleInterface* accessible)
 {
     return accessible->isValid() && !accessible->state().invisible;
@@ -198,7 +189,7 @@ void showTree(QAccessibleInterface* accessible)
         if (!child || !onShow(child))
             continue;
         QAccessibleEvent shown(child, QAccessible::ObjectShow);
-        forwardToQt(&shown);
+        numbrook::forwardToQtBridge(&shown);
         completeElement(child);
         showTree(child);
     }
@@ -212,7 +203,7 @@ void hideTree(QAccessibleInterface* accessible)
         if (!child || !child->isValid())
             continue;
         QAccessibleEvent hidden(child, QAccessible::ObjectHide);
-        forwardToQt(&hidden);
+        numbrook::forwardToQtBridge(&hidden);
         hideTree(child);
     }
 }
@@ -229,13 +220,13 @@ void onAccessibilityUpdate(QAccessibleEvent* event)
         return;
     }
     if (event->type() == QAccessible::ObjectHide) {
-        forwardToQt(event);
+        numbrook::forwardToQtBridge(event);
         hideTree(accessible);
         return;
     }
     if (!onShow(accessible))
         return;
-    forwardToQt(event);
+    numbrook::forwardToQtBridge(event);
     switch (event->type()) {
     case QAccessible::Alert: {
         // A message box, as a desktop reader says one: its title, then its text.
@@ -342,7 +333,7 @@ protected:
                         return;
                     QAccessibleEvent changed(accessible,
                                              added ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-                    forwardToQt(&changed);
+                    numbrook::forwardToQtBridge(&changed);
                     completeElement(accessible);
                 },
                 Qt::QueuedConnection);
