@@ -9,11 +9,11 @@
 // usage: beep_bench [checks] [ms from one press to the next] [wrong|right]
 
 #include "controls.h"
+#include "drilldriver.h"
 
 #include "shell/mainwindow.h"
 #include "shell/program.h"
 
-#include "drill/drillstate.h"
 #include "drill/drillwindow.h"
 
 #include "platform/desktopplatform.h"
@@ -24,8 +24,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -111,24 +109,21 @@ int main(int argc, char* argv[])
     std::printf("opened %lld\n", nowNs());
     idle(500);
 
-    auto* cmdNext = control<QPushButton>(window, QStringLiteral("cmdNext"));
-    auto* cmdCheck = control<QPushButton>(window, QStringLiteral("cmdCheck"));
-    auto* txtDiff = control<QLineEdit>(window, QStringLiteral("txtDiff"));
+    const DrillDriver drill(window, program.drill(), DrillDriver::Press::Click);
     PaintWatch watch;
-    control<QLabel>(window, QStringLiteral("Picture1(0)"))->installEventFilter(&watch);
+    drill.picture(0)->installEventFilter(&watch);
     QElapsedTimer sincePress;
     for (int check = 1; check <= checks; ++check) {
         if (check > 1)
             idle(interval - settle - static_cast<int>(sincePress.elapsed()));
-        cmdNext->click();
-        const DrillState& drill = program.drill();
-        txtDiff->setText(QString::number(drill.multiplicand() * drill.multiplier() + (wrong ? 1 : 0)));
+        drill.next();
+        drill.type(QString::number(drill.product() + (wrong ? 1 : 0)));
         idle(settle);
 
         watch.painted = false;
         const long long pressed = nowNs();
         sincePress.start();
-        cmdCheck->click();
+        drill.pressCheck();
         while (!watch.painted)
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         const long long painted = nowNs();

@@ -3,6 +3,7 @@
 // cannot avoid. Run by bench/run.sh, not by the test suite.
 
 #include "controls.h"
+#include "drilldriver.h"
 #include "floorwindow.h"
 #include "programfixture.h"
 
@@ -12,7 +13,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QPushButton>
@@ -36,46 +36,35 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-// A started program with the drill window open on the quiet test platform.
+// A started program with the drill window open on the quiet test platform,
+// its controls found once so that the timed steps are the presses alone.
 class DrillSession {
 public:
     DrillSession()
+        : drill(openDrill(fixture), fixture.program->drill(), DrillDriver::Press::Click)
     {
-        fixture.start();
-        control<QAction>(fixture.mainWindow(), QStringLiteral("mnuStart"))->trigger();
-        settle();
-        window = fixture.windows().window<DrillWindow>();
-        cmdNext = button("cmdNext");
-        cmdCheck = button("cmdCheck");
-        cmdStartOver = button("cmdStartOver");
-        Command1 = button("Command1");
-        Command2 = button("Command2");
-        txtDiff = control<QLineEdit>(window, QStringLiteral("txtDiff"));
     }
 
     // Puts up a problem that Check Answer can judge, ending a finished round
     // first if there is one.
-    void readyToCheck()
+    void readyToCheck() const
     {
-        while (!cmdCheck->isEnabled())
-            cmdNext->click();
-        const int product = fixture.program->drill().multiplicand() * fixture.program->drill().multiplier();
-        txtDiff->setText(QString::number(product));
+        while (!drill.checkButton()->isEnabled())
+            drill.next();
+        drill.type(QString::number(drill.product()));
     }
 
     ProgramFixture fixture;
-    DrillWindow* window = nullptr;
-    // The drill's controls, found once by their design names so that the
-    // timed steps are the presses alone.
-    QPushButton* cmdNext = nullptr;
-    QPushButton* cmdCheck = nullptr;
-    QPushButton* cmdStartOver = nullptr;
-    QPushButton* Command1 = nullptr; // Test Me
-    QPushButton* Command2 = nullptr; // Don't Test Me
-    QLineEdit* txtDiff = nullptr;
+    const DrillDriver drill;
 
 private:
-    QPushButton* button(const char* name) const { return control<QPushButton>(window, QLatin1String(name)); }
+    static DrillWindow* openDrill(ProgramFixture& fixture)
+    {
+        fixture.start();
+        control<QAction>(fixture.mainWindow(), QStringLiteral("mnuStart"))->trigger();
+        settle();
+        return fixture.windows().window<DrillWindow>();
+    }
 };
 
 QString dataPath(const char* name)
@@ -139,7 +128,7 @@ void BarePictureLoad(benchmark::State& state)
     DrillSession session;
     for (auto _ : state) {
         state.PauseTiming();
-        session.cmdCheck->click();
+        session.drill.pressCheck();
         session.readyToCheck();
         settle();
         state.ResumeTiming();
@@ -157,10 +146,10 @@ void NextProblem(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         session.readyToCheck();
-        session.cmdCheck->click();
+        session.drill.pressCheck();
         settle();
         state.ResumeTiming();
-        session.cmdNext->click();
+        session.drill.next();
     }
 }
 
@@ -169,13 +158,13 @@ void CheckAnswer(benchmark::State& state)
 {
     DrillSession session;
     if (state.range(0) == 1)
-        session.Command1->click();
+        session.drill.testMe();
     for (auto _ : state) {
         state.PauseTiming();
         session.readyToCheck();
         settle();
         state.ResumeTiming();
-        session.cmdCheck->click();
+        session.drill.pressCheck();
     }
 }
 
@@ -185,10 +174,10 @@ void StartOver(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         session.readyToCheck();
-        session.cmdCheck->click();
+        session.drill.pressCheck();
         settle();
         state.ResumeTiming();
-        session.cmdStartOver->click();
+        session.drill.startOver();
     }
 }
 
@@ -197,10 +186,10 @@ void TestMe(benchmark::State& state)
     DrillSession session;
     for (auto _ : state) {
         state.PauseTiming();
-        session.Command2->click();
+        session.drill.dontTestMe();
         settle();
         state.ResumeTiming();
-        session.Command1->click();
+        session.drill.testMe();
     }
 }
 
@@ -209,15 +198,14 @@ void TestMe(benchmark::State& state)
 void TwelveQuestionRound(benchmark::State& state)
 {
     DrillSession session;
-    const DrillState& drill = session.fixture.program->drill();
+    const DrillDriver& drill = session.drill;
     for (auto _ : state) {
-        session.Command1->click();
+        drill.testMe();
         for (int question = 0; question < 12; ++question) {
-            session.cmdNext->click();
-            session.txtDiff->setText(QString::number(drill.multiplicand() * drill.multiplier()));
-            session.cmdCheck->click();
+            drill.next();
+            drill.check(drill.product());
         }
-        session.cmdNext->click();
+        drill.next();
         state.PauseTiming();
         settle();
         state.ResumeTiming();

@@ -1,6 +1,6 @@
 #include "controls.h"
+#include "drilldriver.h"
 #include "drillsteps.h"
-#include "drillwindowdriver.h"
 #include "programfixture.h"
 #include "speechrecorder.h"
 
@@ -64,6 +64,12 @@ private:
     QPushButton* button(const char* name) const { return drill->button(name); }
     QRadioButton* option(int number) const { return drill->option(number); }
     QLabel* picture(int index) const { return drill->picture(index); }
+    QPushButton* nextButton() const { return drill->nextButton(); }
+    QPushButton* checkButton() const { return drill->checkButton(); }
+    QPushButton* startOverButton() const { return drill->startOverButton(); }
+    QPushButton* testMeButton() const { return drill->testMeButton(); }
+    QPushButton* dontTestMeButton() const { return drill->dontTestMeButton(); }
+    QLineEdit* productBox() const { return drill->productBox(); }
     void click(QAbstractButton* control) const { drill->click(control); }
     void pressByAction(QAbstractButton* control) const { drill->pressByAction(control); }
     void next() const { drill->next(); }
@@ -76,14 +82,14 @@ private:
     void answerNextInTheRound(int multiplier, int place) const;
 
     std::unique_ptr<ProgramFixture> fixture;
-    std::unique_ptr<DrillWindowDriver> drill;
+    std::unique_ptr<DrillDriver> drill;
 };
 
 void TestDrillWindow::init()
 {
     fixture = std::make_unique<ProgramFixture>();
     fixture->start();
-    drill = std::make_unique<DrillWindowDriver>(*fixture);
+    drill = std::make_unique<DrillDriver>(*fixture);
     fixture->chooseMenu(QStringLiteral("mnuStart"));
     QVERIFY(drill->hasEveryControl());
     // Keys go where the focus is, as in the program's own window.
@@ -112,9 +118,9 @@ void TestDrillWindow::opensInItsOpeningState()
     QCOMPARE(label("Label1")->text(), "1");
     QCOMPARE(label("Label6")->text(), "X");
     QCOMPARE(label("Label2")->text(), "0");
-    QVERIFY(box("txtDiff")->text().isEmpty());
-    QVERIFY(button("cmdNext")->isEnabled());
-    QVERIFY(!button("cmdCheck")->isEnabled());
+    QVERIFY(productBox()->text().isEmpty());
+    QVERIFY(nextButton()->isEnabled());
+    QVERIFY(!checkButton()->isEnabled());
     QVERIFY(option(15)->isChecked());
     QVERIFY(option(1)->isChecked());
     QVERIFY(box("txtAnswer")->isHidden());
@@ -123,10 +129,10 @@ void TestDrillWindow::opensInItsOpeningState()
         QVERIFY2(label(name)->isHidden(), name);
     for (int i = 0; i <= 12; ++i)
         QVERIFY(picture(i)->isHidden());
-    QCOMPARE(w->focusWidget(), box("txtDiff"));
+    QCOMPARE(w->focusWidget(), productBox());
     QCOMPARE(state().maxFactor(), 12);
     QCOMPARE(state().mode(), DrillMode::Practice);
-    QCOMPARE(box("txtDiff")->accessibleName(), "Product");
+    QCOMPARE(productBox()->accessibleName(), "Product");
     QCOMPARE(box("txtAnswer")->accessibleName(), "Answer");
     QCOMPARE(label("Label17")->accessibleDescription(), "Percent");
     QCOMPARE(w->objectName(), "frmMultiply");
@@ -148,7 +154,7 @@ void TestDrillWindow::screenReaderView()
             labels << other->object()->objectName();
         return labels;
     };
-    QCOMPARE(labelsOf(box("txtDiff")), QStringList{"Label5"});
+    QCOMPARE(labelsOf(productBox()), QStringList{"Label5"});
     QCOMPARE(labelsOf(box("txtAnswer")), QStringList{"Label18"});
     QCOMPARE(QAccessible::queryAccessibleInterface(label("Label5"))->text(QAccessible::Name), "Product");
     // A value is described by its caption, and a blank one has no words.
@@ -289,8 +295,8 @@ void TestDrillWindow::typedAnswersAreJudgedByTheirNumber()
     QCOMPARE(state().wrongCount(), right ? 0 : 1);
     QCOMPARE(label("Label17")->text(), right ? " 100" : " 0");
     QVERIFY(label("Label17")->isHidden()); // counted but not on show outside test mode
-    QVERIFY(button("cmdNext")->isEnabled());
-    QVERIFY(!button("cmdCheck")->isEnabled());
+    QVERIFY(nextButton()->isEnabled());
+    QVERIFY(!checkButton()->isEnabled());
     QVERIFY(fixture->platform.messages.empty());
 }
 
@@ -303,8 +309,8 @@ void TestDrillWindow::nextProblemHidesTheAnswerButNotItsCaption()
     QVERIFY(box("txtAnswer")->isHidden());
     QVERIFY(picture(0)->isHidden());
     QVERIFY(label("Label18")->isVisible());
-    QVERIFY(box("txtDiff")->text().isEmpty());
-    QCOMPARE(w->focusWidget(), box("txtDiff"));
+    QVERIFY(productBox()->text().isEmpty());
+    QCOMPARE(w->focusWidget(), productBox());
 }
 
 // The boxes are emptied for a new problem or a blank one: Ctrl+Z there must
@@ -321,10 +327,10 @@ void TestDrillWindow::anEmptiedBoxKeepsNoAnswerToUndo()
 {
     QFETCH(QString, press);
     next();
-    QLineEdit* typed = box("txtDiff");
+    QLineEdit* typed = productBox();
     typed->setFocus();
     QTest::keyClicks(typed, QStringLiteral("21"));
-    click(button("cmdCheck"));
+    click(checkButton());
     QVERIFY(!box("txtAnswer")->text().isEmpty());
     click(button(press.toLatin1().constData()));
     for (QLineEdit* emptied : {typed, box("txtAnswer")}) {
@@ -339,13 +345,13 @@ void TestDrillWindow::startOverBlanksProblemAndScore()
 {
     next();
     check(QStringLiteral("5"));
-    click(button("cmdStartOver"));
+    click(startOverButton());
     for (const char* name : {"Label1", "Label2", "Label14", "Label15", "Label16", "Label17"})
         QVERIFY(label(name)->text().isEmpty());
     QVERIFY(label("Label18")->isHidden());
     QVERIFY(picture(0)->isHidden());
-    QVERIFY(button("cmdNext")->isEnabled());
-    QVERIFY(!button("cmdCheck")->isEnabled());
+    QVERIFY(nextButton()->isEnabled());
+    QVERIFY(!checkButton()->isEnabled());
     QCOMPARE(state().rightCount() + state().wrongCount(), 0);
     QCOMPARE(state().multiplier(), 0);
     next();
@@ -355,7 +361,7 @@ void TestDrillWindow::startOverBlanksProblemAndScore()
 void TestDrillWindow::aTestRoundFillsTheStripAndEndsAfterTwelve()
 {
     click(option(5));
-    click(button("Command1"));
+    click(testMeButton());
     QVERIFY(option(1)->isChecked());
     QCOMPARE(state().multiplicand(), 1);
     QCOMPARE(state().maxFactor(), 10);
@@ -386,20 +392,20 @@ void TestDrillWindow::aTestRoundFillsTheStripAndEndsAfterTwelve()
     for (int i = 0; i <= 12; ++i)
         QVERIFY(picture(i)->isHidden());
     QVERIFY(label("Label14")->text().isEmpty());
-    QVERIFY(button("cmdNext")->isEnabled());
-    QVERIFY(!button("cmdCheck")->isEnabled());
+    QVERIFY(nextButton()->isEnabled());
+    QVERIFY(!checkButton()->isEnabled());
 
     answerNextInTheRound(1, 1); // the first problem of the next round
 }
 
 void TestDrillWindow::dontTestMeMidRoundHidesTheScoreButKeepsTheCounts()
 {
-    click(button("Command1"));
+    click(testMeButton());
     for (int i = 1; i <= 3; ++i) {
         next();
         check(i); // 1 times i
     }
-    click(button("Command2"));
+    click(dontTestMeButton());
     QCOMPARE(state().mode(), DrillMode::Practice);
     QVERIFY(label("Label14")->isHidden() && label("Label19")->isHidden());
     for (int i = 0; i <= 12; ++i)
@@ -412,14 +418,14 @@ void TestDrillWindow::dontTestMeMidRoundHidesTheScoreButKeepsTheCounts()
     QCOMPARE(label("Label17")->text(), " 75");
     QCOMPARE(state().testCount(), 3); // checks outside test mode do not count for the round
 
-    click(button("Command1"));  // carries on with the kept round
+    click(testMeButton());      // carries on with the kept round
     answerNextInTheRound(5, 4); // the practice problem was 1 times 4
     QVERIFY(picture(3)->isHidden());
 }
 
 void TestDrillWindow::testCountCarriesOverWhenTheWindowIsOpenedAgain()
 {
-    click(button("Command1"));
+    click(testMeButton());
     for (int i = 1; i <= 5; ++i) {
         next();
         check(i); // 1 times i
@@ -435,13 +441,13 @@ void TestDrillWindow::testCountCarriesOverWhenTheWindowIsOpenedAgain()
     QCOMPARE(state().testCount(), 5);
     QCOMPARE(problem(), "1x0");
 
-    click(button("Command1"));
+    click(testMeButton());
     answerNextInTheRound(1, 6);
 }
 
 void TestDrillWindow::percentCaptionPicksTheZeroTableInTestMode()
 {
-    click(button("Command1"));
+    click(testMeButton());
     QTest::mouseClick(label("Label13"), Qt::LeftButton);
     QCOMPARE(state().multiplicand(), 0);
     QVERIFY(option(1)->isChecked());
@@ -561,8 +567,8 @@ void TestDrillWindow::aScreenReaderHearsEachStepWhereTheFocusLands()
         QCoreApplication::processEvents(); // the program's own turn of its event loop
     };
     const auto answer = [&](const QString& typed) {
-        box("txtDiff")->setText(typed);
-        press(button("cmdCheck"));
+        productBox()->setText(typed);
+        press(checkButton());
     };
     // The drill was opened before anyone listened: it is opened afresh.
     fixture->chooseMenu(QStringLiteral("mnuExit"));
@@ -571,13 +577,13 @@ void TestDrillWindow::aScreenReaderHearsEachStepWhereTheFocusLands()
     const QList<DrillStep> steps = parseDrillSteps(script);
     for (const DrillStep& step : steps) {
         if (step.name == u"next")
-            press(button("cmdNext"));
+            press(nextButton());
         else if (step.name == u"answer")
             answer(step.argument);
         else if (step.name == u"test")
-            press(button("Command1"));
+            press(testMeButton());
         else if (step.name == u"practice")
-            press(button("Command2"));
+            press(dontTestMeButton());
         else if (step.name == u"table")
             option(step.argument.toInt())->setChecked(true);
         else
@@ -605,8 +611,8 @@ void TestDrillWindow::aScreenReaderBehindThePressesStillFindsEveryText()
 {
     option(7)->setChecked(true);
     for (int i = 0; i < 2; ++i) {
-        pressByAction(button("cmdNext"));
-        pressByAction(button("cmdCheck")); // the box left empty
+        pressByAction(nextButton());
+        pressByAction(checkButton()); // the box left empty
     }
     QCoreApplication::processEvents();
     QStringList notifications;
@@ -625,9 +631,9 @@ void TestDrillWindow::aScreenReaderBehindThePressesStillFindsEveryText()
 void TestDrillWindow::aRoundByDigitsAndEnterAlone()
 {
     SpeechRecorder reader;
-    click(button("Command1"));
-    QTest::mouseClick(box("txtDiff"), Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), box("txtDiff"));
+    click(testMeButton());
+    QTest::mouseClick(productBox(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), productBox());
     const auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
 
     key(Qt::Key_Return); // "Next Problem" is the one enabled: the first problem
@@ -636,21 +642,21 @@ void TestDrillWindow::aRoundByDigitsAndEnterAlone()
         // Heard after the box is named as the focus lands, or alone where the
         // focus was there already (the child clicked into the box before the
         // first Enter).
-        QCOMPARE(QApplication::focusWidget(), box("txtDiff"));
+        QCOMPARE(QApplication::focusWidget(), productBox());
         QCoreApplication::processEvents();
         QCOMPARE(reader.heard.last(), problem);
         if (i > 1)
             QCOMPARE(reader.heard.at(reader.heard.size() - 2), "Product");
         key(Qt::Key_Return); // nothing typed yet: not judged
         QCOMPARE(state().testCount(), i - 1);
-        QVERIFY(button("cmdCheck")->isEnabled());
+        QVERIFY(checkButton()->isEnabled());
 
         const bool answerRight = i % 3 != 0;
         const QString product = QString::number(i);
         QTest::keyClicks(QApplication::focusWidget(), answerRight ? product : product + u'1');
         key(Qt::Key_Enter); // the keypad's Enter checks as well
         QCOMPARE(state().testCount(), i);
-        QCOMPARE(QApplication::focusWidget(), button("cmdNext"));
+        QCOMPARE(QApplication::focusWidget(), nextButton());
         QCoreApplication::processEvents();
         QCOMPARE(reader.heard.at(reader.heard.size() - 2), "Next Problem");
         QVERIFY(reader.heard.last().startsWith(
@@ -692,14 +698,14 @@ void TestDrillWindow::aRepeatedKeyAfterACheckNeverWipesTheRound_data()
 void TestDrillWindow::aRepeatedKeyAfterACheckNeverWipesTheRound()
 {
     QFETCH(QList<int>, keys);
-    click(button("Command1"));
+    click(testMeButton());
     for (const int typed : {1, -1, 3}) { // 1 times 1 to 3: right, wrong, right
         next();
         check(typed);
     }
-    click(button("cmdNext"));
+    click(nextButton());
     QCOMPARE(problem(), " 1x 4");
-    box("txtDiff")->setText(QStringLiteral("4"));
+    productBox()->setText(QStringLiteral("4"));
     for (const int key : keys)
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
     QCOMPARE(state().testCount(), 4);
@@ -708,8 +714,8 @@ void TestDrillWindow::aRepeatedKeyAfterACheckNeverWipesTheRound()
     for (int i = 1; i <= 4; ++i)
         QVERIFY(picture(i)->isVisible());
     QVERIFY(!label("Label1")->text().isEmpty()); // the next problem is on show
-    QVERIFY(button("cmdCheck")->isEnabled());    // and waits for its answer
-    QCOMPARE(QApplication::focusWidget(), box("txtDiff"));
+    QVERIFY(checkButton()->isEnabled());         // and waits for its answer
+    QCOMPARE(QApplication::focusWidget(), productBox());
 }
 
 void TestDrillWindow::theBeepIsReadiedWhenTheWindowOpensNotAtStartUp()

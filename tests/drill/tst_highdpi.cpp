@@ -1,13 +1,9 @@
-#include "controls.h"
+#include "drilldriver.h"
 #include "programfixture.h"
-
-#include "drill/drillwindow.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 using namespace numbrook;
@@ -41,19 +37,13 @@ void TestHighDpi::facesAreSharpOnADoubleScreen()
                             fixture.path(QLatin1String(name))));
     fixture.start();
     fixture.chooseMenu(QStringLiteral("mnuStart"));
-    auto* drill = fixture.windows().window<DrillWindow>();
-    QVERIFY(drill);
+    const DrillDriver drill(fixture);
+    QVERIFY(drill.window());
 
-    QTest::mouseClick(control<QPushButton>(drill, QStringLiteral("cmdNext")), Qt::LeftButton);
-    auto factor = [drill](const char* name) {
-        return control<QLabel>(drill, QLatin1String(name))->text().toInt();
-    };
-    const int product = factor("Label1") * factor("Label2");
-    control<QLineEdit>(drill, QStringLiteral("txtDiff"))
-        ->setText(QString::number(answerRight ? product : product + 1));
-    QTest::mouseClick(control<QPushButton>(drill, QStringLiteral("cmdCheck")), Qt::LeftButton);
+    drill.next();
+    drill.answer(answerRight);
 
-    const QLabel* picture = control<QLabel>(drill, QStringLiteral("Picture1(0)"));
+    const QLabel* picture = drill.picture(0);
     QCOMPARE(picture->accessibleName(), face);
     const QPixmap shown = picture->pixmap();
     QCOMPARE(shown.size(), QSize(128, 128));

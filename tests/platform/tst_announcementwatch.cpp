@@ -1,7 +1,7 @@
 // What a system that says announcements through a call of its own (Windows'
 // UI Automation notifications) is handed: every text the program announces,
 // whole and in order, with the window it was said in.
-#include "controls.h"
+#include "drilldriver.h"
 #include "programfixture.h"
 #include "speechrecorder.h"
 
@@ -11,8 +11,6 @@
 
 #include "platform/announcementwatch.h"
 
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -66,24 +64,19 @@ void TestAnnouncementWatch::drillSaysWhatTheScreenReaderHears()
     ProgramFixture fixture;
     fixture.start();
     SpeechRecorder recorder;
-    QWidget* drill = fixture.loadWindow(QStringLiteral("frmMultiply"));
-    QVERIFY(drill);
-    auto* next = control<QPushButton>(drill, "cmdNext");
-    auto* check = control<QPushButton>(drill, "cmdCheck");
-    auto* product = control<QLineEdit>(drill, "txtDiff");
-    QVERIFY(next && check && product);
+    QVERIFY(fixture.loadWindow(QStringLiteral("frmMultiply")));
+    const DrillDriver drill(fixture, DrillDriver::Press::Click);
     // A press at a time, each handled before the next, as a child's are.
-    const auto press = [](QPushButton* button) {
-        button->click();
-        QCoreApplication::processEvents();
-    };
-    QCoreApplication::processEvents();
+    const auto handled = [] { QCoreApplication::processEvents(); };
+    handled();
     for (const char* typed : {"1", "5"}) {
-        press(next);
-        product->setText(QString::fromLatin1(typed));
-        press(check);
+        drill.next();
+        handled();
+        drill.check(QString::fromLatin1(typed));
+        handled();
     }
-    press(control<QPushButton>(drill, "Command1"));
+    drill.testMe();
+    handled();
 
     QStringList notificationsHeard;
     for (const QString& words : recorder.heard)

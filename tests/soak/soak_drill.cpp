@@ -7,18 +7,16 @@
 // Exit status 1 when the peak at the end is more than 5 % above the peak at
 // the tenth of the run.
 #include "controls.h"
+#include "drilldriver.h"
 #include "programfixture.h"
 
 #include "shell/mainwindow.h"
 
-#include "drill/drillstate.h"
 #include "drill/drillwindow.h"
-#include "drill/numbers.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
+#include <QList>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -52,10 +50,8 @@ long currentKilobytes()
 
 // What the learner types: mostly the right product, now and then something
 // wrong or odd, as a child would.
-QString typedAnswer(long cycle, const QLabel* multiplicand, const QLabel* multiplier)
+QString typedAnswer(long cycle, int product)
 {
-    const double product =
-        readNumber(multiplicand->text().toUtf8()) * readNumber(multiplier->text().toUtf8());
     switch (cycle % 7) {
     case 3:
         return QStringLiteral("nonsense");
@@ -79,19 +75,15 @@ int main(int argc, char* argv[])
     ProgramFixture fixture;
     fixture.start();
     control<QAction>(fixture.mainWindow(), QStringLiteral("mnuStart"))->trigger();
-    auto* w = fixture.windows().window<DrillWindow>();
-    if (!w) {
+    auto* window = fixture.windows().window<DrillWindow>();
+    if (!window) {
         std::fprintf(stderr, "the drill window did not open\n");
         return 2;
     }
-    const auto button = [w](const char* name) { return control<QPushButton>(w, QLatin1String(name)); };
-    QPushButton* cmdNext = button("cmdNext");
-    QPushButton* cmdCheck = button("cmdCheck");
-    QPushButton* testMe = button("Command1");
-    QPushButton* dontTestMe = button("Command2");
-    auto* txtDiff = control<QLineEdit>(w, QStringLiteral("txtDiff"));
-    const auto* multiplicand = control<QLabel>(w, QStringLiteral("Label1"));
-    const auto* multiplier = control<QLabel>(w, QStringLiteral("Label2"));
+    const DrillDriver drill(window, fixture.program->drill(), DrillDriver::Press::Click);
+    QList<QRadioButton*> options; // Option1 to Option16
+    for (int number = 1; number <= 16; ++number)
+        options << drill.option(number);
 
     // Blocks of 1000 cycles take turns between
     // practice and test mode, so half of the checks are made in test mode.
@@ -102,15 +94,14 @@ int main(int argc, char* argv[])
     for (long cycle = 1; cycle <= cycles; ++cycle) {
         const bool testBlock = ((cycle - 1) / kBlock) % 2 == 1;
         if ((cycle - 1) % kBlock == 0)
-            (testBlock ? testMe : dontTestMe)->click();
+            testBlock ? drill.testMe() : drill.dontTestMe();
         if (cycle % 97 == 0)
-            control<QRadioButton>(w, QStringLiteral("Option%1").arg(1 + (cycle / 97) % 16))->click();
+            drill.click(options[(cycle / 97) % 16]);
 
-        cmdNext->click();
-        if (!cmdCheck->isEnabled())
-            cmdNext->click(); // that press ended a test round
-        txtDiff->setText(typedAnswer(cycle, multiplicand, multiplier));
-        cmdCheck->click();
+        drill.next();
+        if (!drill.checkButton()->isEnabled())
+            drill.next(); // that press ended a test round
+        drill.check(typedAnswer(cycle, drill.product()));
         testChecks += fixture.program->drill().inTest() ? 1 : 0;
         QCoreApplication::processEvents();
         fixture.platform.reseeds.clear(); // the test platform's own record

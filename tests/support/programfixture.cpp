@@ -1,6 +1,6 @@
 #include "programfixture.h"
 
-#include "controls.h"
+#include "drilldriver.h"
 
 #include "shell/mainwindow.h"
 #include "shell/welcomescreen.h"
@@ -15,10 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -116,24 +113,15 @@ DrillWindow* ProgramFixture::playTestRound(std::initializer_list<bool> rightAnsw
 {
     if (!chooseMenu(QStringLiteral("mnuStart")))
         return nullptr;
-    auto* drill = windows().window<DrillWindow>();
-    if (!drill)
+    const DrillDriver drill(*this);
+    if (!drill.window())
         return nullptr;
-    const auto button = [drill](const char* name) {
-        return control<QPushButton>(drill, QLatin1String(name));
-    };
-    const auto factor = [drill](const char* name) {
-        return control<QLabel>(drill, QLatin1String(name))->text().toInt();
-    };
-    QTest::mouseClick(button("Command1"), Qt::LeftButton);
+    drill.testMe();
     for (const bool right : rightAnswers) {
-        QTest::mouseClick(button("cmdNext"), Qt::LeftButton);
-        const int product = factor("Label1") * factor("Label2");
-        control<QLineEdit>(drill, QStringLiteral("txtDiff"))
-            ->setText(QString::number(right ? product : product + 1));
-        QTest::mouseClick(button("cmdCheck"), Qt::LeftButton);
+        drill.next();
+        drill.answer(right);
     }
-    return QTest::currentTestFailed() ? nullptr : drill;
+    return QTest::currentTestFailed() ? nullptr : drill.window();
 }
 
 } // namespace numbrook

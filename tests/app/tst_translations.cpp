@@ -1,6 +1,7 @@
 #include "captions.h"
 #include "controls.h"
 #include "drawnfonts.h"
+#include "drilldriver.h"
 #include "languagescope.h"
 #include "programfixture.h"
 
@@ -257,14 +258,6 @@ QStringList shownTexts(const QWidget* window)
     return texts;
 }
 
-// Puts up the drill's next problem and checks what is typed for it.
-void answerNext(const DrillWindow* drill, const QString& typed)
-{
-    QTest::mouseClick(control<QPushButton>(drill, QStringLiteral("cmdNext")), Qt::LeftButton);
-    control<QLineEdit>(drill, QStringLiteral("txtDiff"))->setText(typed);
-    QTest::mouseClick(control<QPushButton>(drill, QStringLiteral("cmdCheck")), Qt::LeftButton);
-}
-
 } // namespace
 
 // Every text reaches the user through the translation system, every shipped
@@ -381,9 +374,10 @@ void TestTranslations::everyMessageIsTranslated()
         auto* about = fixture.windows().window<AboutBox>();
         QTest::mouseClick(control<QPushButton>(about, QStringLiteral("cmdSysInfo")), Qt::LeftButton);
         fixture.windows().load<DrillWindow>();
-        auto* drill = fixture.windows().window<DrillWindow>();
+        const DrillDriver drill(fixture);
         fixture.removeFile(QStringLiteral("bsmile.bmp"));
-        answerNext(drill, QStringLiteral("-1"));
+        drill.next();
+        drill.check(QStringLiteral("-1"));
         for (const auto& message : fixture.platform.messages)
             messages << QString(message.text).remove(QDir::toNativeSeparators(fixture.dir()));
     }
@@ -644,9 +638,10 @@ void TestTranslations::onlyThePointIsADecimalPoint()
     ProgramFixture fixture;
     fixture.start();
     QVERIFY(fixture.chooseMenu(QStringLiteral("mnuStart")));
-    auto* drill = fixture.windows().window<DrillWindow>();
-    control<QRadioButton>(drill, QStringLiteral("Option13"))->setChecked(true); // the 0 table
-    answerNext(drill, typed);
+    const DrillDriver drill(fixture);
+    drill.option(13)->setChecked(true); // the 0 table
+    drill.next();
+    drill.check(typed);
     QLocale::setDefault(QLocale::c());
     QCOMPARE(fixture.platform.beeps, right ? 0 : 1);
 }
@@ -846,10 +841,10 @@ void TestTranslations::rightToLeftMessagesShowPathsWhole()
     fixture.removeFile(file);
     fixture.start();
     if (file != u"license.txt") {
-        auto* drill = fixture.playTestRound({});
-        QVERIFY(drill);
-        QTest::mouseClick(control<QPushButton>(drill, QStringLiteral("cmdNext")), Qt::LeftButton);
-        QTest::mouseClick(control<QPushButton>(drill, QStringLiteral("cmdCheck")), Qt::LeftButton);
+        QVERIFY(fixture.playTestRound({}));
+        const DrillDriver drill(fixture);
+        drill.next();
+        drill.pressCheck(); // the box left empty
     }
     QCOMPARE(fixture.platform.messages.size(), std::size_t{1});
     const QString message = fixture.platform.messages[0].text;

@@ -1,6 +1,7 @@
-#include "drillwindowdriver.h"
+#include "drilldriver.h"
 
 #include "controls.h"
+#include "programfixture.h"
 
 #include "drill/drillwindow.h"
 
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTest>
 
 namespace numbrook {
@@ -39,12 +41,32 @@ QStringList designOptions()
 
 } // namespace
 
-DrillWindow* DrillWindowDriver::window() const
+DrillDriver::DrillDriver(ProgramFixture& fixture, Press press)
+    : m_windows(&fixture.windows()),
+      m_state(fixture.program->drill()),
+      m_press(press)
 {
-    return m_fixture.windows().window<DrillWindow>();
 }
 
-bool DrillWindowDriver::hasEveryControl() const
+DrillDriver::DrillDriver(DrillWindow* window, const DrillState& state, Press press)
+    : m_window(window),
+      m_state(state),
+      m_press(press)
+{
+    m_found.next = button("cmdNext");
+    m_found.check = button("cmdCheck");
+    m_found.startOver = button("cmdStartOver");
+    m_found.testMe = button("Command1");
+    m_found.dontTestMe = button("Command2");
+    m_found.product = box("txtDiff");
+}
+
+DrillWindow* DrillDriver::window() const
+{
+    return m_windows ? m_windows->window<DrillWindow>() : m_window;
+}
+
+bool DrillDriver::hasEveryControl() const
 {
     if (!window()) {
         QTest::qFail("the drill window is not open", __FILE__, __LINE__);
@@ -72,37 +94,70 @@ bool DrillWindowDriver::hasEveryControl() const
     return all;
 }
 
-QLabel* DrillWindowDriver::label(const char* name) const
+QLabel* DrillDriver::label(const char* name) const
 {
     return control<QLabel>(window(), QLatin1String(name));
 }
 
-QLineEdit* DrillWindowDriver::box(const char* name) const
+QLineEdit* DrillDriver::box(const char* name) const
 {
     return control<QLineEdit>(window(), QLatin1String(name));
 }
 
-QPushButton* DrillWindowDriver::button(const char* name) const
+QPushButton* DrillDriver::button(const char* name) const
 {
     return control<QPushButton>(window(), QLatin1String(name));
 }
 
-QRadioButton* DrillWindowDriver::option(int number) const
+QRadioButton* DrillDriver::option(int number) const
 {
     return control<QRadioButton>(window(), QStringLiteral("Option%1").arg(number));
 }
 
-QLabel* DrillWindowDriver::picture(int index) const
+QLabel* DrillDriver::picture(int index) const
 {
     return control<QLabel>(window(), QStringLiteral("Picture1(%1)").arg(index));
 }
 
-void DrillWindowDriver::click(QAbstractButton* button) const
+QPushButton* DrillDriver::nextButton() const
 {
-    QTest::mouseClick(button, Qt::LeftButton);
+    return m_found.next ? m_found.next : button("cmdNext");
 }
 
-void DrillWindowDriver::pressByAction(QAbstractButton* button) const
+QPushButton* DrillDriver::checkButton() const
+{
+    return m_found.check ? m_found.check : button("cmdCheck");
+}
+
+QPushButton* DrillDriver::startOverButton() const
+{
+    return m_found.startOver ? m_found.startOver : button("cmdStartOver");
+}
+
+QPushButton* DrillDriver::testMeButton() const
+{
+    return m_found.testMe ? m_found.testMe : button("Command1");
+}
+
+QPushButton* DrillDriver::dontTestMeButton() const
+{
+    return m_found.dontTestMe ? m_found.dontTestMe : button("Command2");
+}
+
+QLineEdit* DrillDriver::productBox() const
+{
+    return m_found.product ? m_found.product : box("txtDiff");
+}
+
+void DrillDriver::click(QAbstractButton* button) const
+{
+    if (m_press == Press::Mouse)
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        button->click();
+}
+
+void DrillDriver::pressByAction(QAbstractButton* button) const
 {
     // A screen reader's press is an animated click: it lands a moment later.
     QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
@@ -110,18 +165,18 @@ void DrillWindowDriver::pressByAction(QAbstractButton* button) const
     QVERIFY(QTest::qWaitFor([button] { return !button->isDown(); }));
 }
 
-void DrillWindowDriver::next() const
+void DrillDriver::type(const QString& text) const
 {
-    click(button("cmdNext"));
+    productBox()->setText(text);
 }
 
-void DrillWindowDriver::check(const QString& typed) const
+void DrillDriver::check(const QString& typed) const
 {
-    box("txtDiff")->setText(typed);
-    click(button("cmdCheck"));
+    type(typed);
+    pressCheck();
 }
 
-QString DrillWindowDriver::problem() const
+QString DrillDriver::problem() const
 {
     return label("Label1")->text() + u'x' + label("Label2")->text();
 }
