@@ -30,7 +30,7 @@ def read(path):
                 continue
             if name == "WebPage":
                 words["texts"][source] = translation
-            elif name == "WebPlatform" and source == "en":
+            elif name == "PageStart" and source == "en":
                 words["language"] = translation
             elif name == "QGuiApplication" and source == "QT_LAYOUT_DIRECTION":
                 words["direction"] = translation

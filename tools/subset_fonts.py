@@ -13,15 +13,15 @@ may type, they are a few hundred kilobytes.
 
 Each --font names a cut-down file SCRIPT/NAME, made in OUT_DIR from the
 system's font FILE under /usr/share/fonts, or from its FAMILY where FILE is
-a collection; the list is the build's (src/platform/web/CMakeLists.txt).
+a collection; the list is the build's (src/web/CMakeLists.txt).
 Each SCRIPT folder holds the fonts of one script.
 
 OUT_DIR/scripts.txt says which of those folders each language draws its
 texts from, one line for each: the language's name for the page (the
-translation of "en" in WebPlatform, as the page tells the browser), then
+translation of "en" in PageStart, as the page tells the browser), then
 the folders. A character counts for the first folder, in the order of the
 --font list, whose fonts have it. The page registers those fonts before its
-first window shows, and the others after (src/platform/web/webplatform.cpp).
+first window shows, and the others after (src/web/fonts.cpp).
 """
 import argparse
 import pathlib
@@ -55,10 +55,10 @@ def texts_of(ts_file, contexts=None, tags=("source", "translation", "numerusform
 
 
 def page_language(ts_file):
-    """The language's name for the page: its translation of "en" in WebPlatform."""
+    """The language's name for the page: its translation of "en" in PageStart."""
     root = ElementTree.parse(ts_file).getroot()
     for context in root.iter("context"):
-        if context.findtext("name") != "WebPlatform":
+        if context.findtext("name") != "PageStart":
             continue
         for message in context.iter("message"):
             if message.findtext("source") == "en" and message.findtext("translation"):

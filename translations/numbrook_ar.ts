@@ -116,6 +116,21 @@
     </message>
 </context>
 <context>
+    <name>PageStart</name>
+    <message>
+        <location filename="../src/web/pagestart.cpp" line="+26"/>
+        <source>en</source>
+        <extracomment>The language of this translation as a web page names it (a BCP 47 tag: &quot;de&quot;, &quot;pt-BR&quot;, &quot;zh-CN&quot;), so that a screen reader reads the page in it.</extracomment>
+        <translation>ar</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Read %1 with a screen reader</source>
+        <extracomment>The first thing a screen reader meets on the web page: a button that makes the program&apos;s controls readable. %1 is the program&apos;s name.</extracomment>
+        <translation>قراءة %1 بقارئ الشاشة</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <location filename="../src/app/translations.cpp" line="+23"/>
@@ -145,7 +160,7 @@
 <context>
     <name>WebPage</name>
     <message>
-        <location filename="../src/platform/web/page/pagetexts.js" line="+39"/>
+        <location filename="../src/web/page/pagetexts.js" line="+50"/>
         <source>Loading...</source>
         <extracomment>Shown while the web page fetches and starts the program.</extracomment>
         <translation>جارٍ التحميل...</translation>
@@ -190,19 +205,7 @@
 <context>
     <name>WebPlatform</name>
     <message>
-        <location filename="../src/platform/web/webplatform.cpp" line="+193"/>
-        <source>en</source>
-        <extracomment>The language of this translation as a web page names it (a BCP 47 tag: &quot;de&quot;, &quot;pt-BR&quot;, &quot;zh-CN&quot;), so that a screen reader reads the page in it.</extracomment>
-        <translation>ar</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Read %1 with a screen reader</source>
-        <extracomment>The first thing a screen reader meets on the web page: a button that makes the program&apos;s controls readable. %1 is the program&apos;s name.</extracomment>
-        <translation>قراءة %1 بقارئ الشاشة</translation>
-    </message>
-    <message>
-        <location line="+41"/>
+        <location filename="../src/platform/web/webplatform.cpp" line="+107"/>
         <source>%1 has ended. Reload the page to start it again.</source>
         <extracomment>Shown in the web browser, in the program&apos;s place, once it has ended (the menu&apos;s Exit, or the terms declined). %1 is the program&apos;s name.</extracomment>
         <translation>%1 انتهى. أعد تحميل الصفحة لتشغيله من جديد.</translation>

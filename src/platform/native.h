@@ -10,7 +10,9 @@
 namespace numbrook {
 
 // The platform of a real run on the system the program was built for; made
-// once the application object exists.
+// once the application object exists and the translations are installed. In
+// a browser the page's port makes it (src/web/pagestart.cpp), once it has set
+// the program up on its page.
 std::unique_ptr<Platform> makeNativePlatform();
 
 // The folder that holds the program's data files (the terms, the agreement,

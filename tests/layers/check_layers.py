@@ -9,10 +9,13 @@ given), whose rows name a folder in their first column and the folders it may
 include in their last. The drill's rules, the sources of the library
 numbrook_drill_rules in SRC/drill/CMakeLists.txt, include only each other and
 the platform's headers, and no header of Qt Widgets or Qt Gui; nothing
-outside src/platform tests for a system, in code or in CMake. Each PROGRAM
-after --no-widgets (ELF) must not need Qt Widgets or Qt Gui. Prints one line
-per breach and fails if there is any; with --expect, the breaches must be
-exactly the lines of FILE instead.
+outside src/platform tests for a system, in code or in CMake, but the
+CMakeLists.txt of a folder that ports the program to one system (web/, the
+browser's), for that system alone; and outside src/platform, only such a
+folder includes a header of a system's side of the platform, its own
+system's. Each PROGRAM after --no-widgets (ELF) must not need Qt Widgets or
+Qt Gui. Prints one line per breach and fails if there is any; with --expect,
+the breaches must be exactly the lines of FILE instead.
 """
 import argparse
 import pathlib
@@ -21,6 +24,9 @@ import subprocess
 import sys
 
 PLATFORM_SYSTEMS = {"windows", "linux", "web"}
+# The folders that port the program to one system, each with that system's
+# subfolder of the platform and the name its CMake tests for.
+PORTS = {"web": ("web", "EMSCRIPTEN")}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 CODE_TEST = re.compile(r"\b(_WIN32|_WIN64|Q_OS_[A-Z0-9_]+|__linux__|__EMSCRIPTEN__|__APPLE__|__unix__)\b")
@@ -88,6 +94,10 @@ def breaches(src, readme, qt_include):
                     elif layer == "platform" and len(parts) == 2 and len(header.split("/")) > 2 \
                             and header.split("/")[1] in PLATFORM_SYSTEMS:
                         found.append(f"{rel}: the platform's interface includes {header}")
+                    elif (layer and layer != "platform" and target == "platform" and len(header.split("/")) > 2
+                          and header.split("/")[1] in PLATFORM_SYSTEMS
+                          and PORTS.get(layer, (None,))[0] != header.split("/")[1]):
+                        found.append(f"{rel}: {layer} includes {header}, a system's side of the platform")
                 elif stem in rules:
                     module = qt_module_of(header, qt_include)
                     if module:
@@ -97,8 +107,9 @@ def breaches(src, readme, qt_include):
                     found.append(f"{rel}: tests for a system ({name}) outside the platform layer")
         elif path.name == "CMakeLists.txt" and not rel.startswith("platform/"):
             text = path.read_text(encoding="utf-8")
+            own = PORTS.get(rel.split("/")[0], (None, None))[1] if "/" in rel else None
             for condition in CMAKE_TEST.findall(text):
-                for name in sorted(set(CMAKE_SYSTEM.findall(condition))):
+                for name in sorted(set(CMAKE_SYSTEM.findall(condition)) - {own}):
                     found.append(f"{rel}: tests for a system ({name}) outside the platform layer")
     return found
 

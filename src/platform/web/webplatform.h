@@ -16,7 +16,9 @@ namespace numbrook {
 // no other window takes input while one is on show; the end of the run puts
 // a plain page in the program's place, once the message on show, if any,
 // has been read; the user's own files are kept in the browser's storage, and
-// the program's folder is read-only, as in a system-wide install.
+// the program's folder is read-only, as in a system-wide install. Made once
+// the program is set up on its page (src/web/), which names the application,
+// and with it the user's folder.
 class WebPlatform final : public NativePlatform {
 public:
     WebPlatform();

@@ -7,8 +7,9 @@
 // the page scrolls instead of the window: the browser then pans and
 // pinch-zooms the program's picture as one, and moves it with a screen
 // reader's focus. The control that takes the keyboard focus is scrolled into
-// sight. On a phone the page is first shown at the width the program needs,
-// from which the child zooms in.
+// sight, and a tap in a box that takes a number opens a number pad. On a
+// phone the page is first shown at the width the program needs, from which
+// the child zooms in. The page's side of it is pageroom.js.
 namespace numbrook::web {
 
 void giveWindowsRoom();

@@ -11,9 +11,13 @@
 // description where it has one) and what the program announces (a new
 // problem, a check's result, the mode, a window's texts), once each and in
 // the order the program says them. The element that takes the keys carries
-// the program's name.
+// the program's name. The page's side of it is screenreader.js.
 namespace numbrook::web {
 
 void startScreenReaderBridge(const QString& enableButtonText, const QString& programName);
+
+// The language of the page's text, as a web page names it ("de", "pt-BR"),
+// and whether it reads right to left: what a screen reader speaks it in.
+void setPageLanguage(const QString& language, bool rightToLeft);
 
 } // namespace numbrook::web

@@ -1,6 +1,4 @@
-#include "platform/web/pageroom.h"
-
-#include "platform/web/browser.h"
+#include "web/pageroom.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -15,8 +13,16 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <emscripten/val.h>
+
 namespace numbrook::web {
 namespace {
+
+// The page's side of the room: pageroom.js.
+emscripten::val script()
+{
+    return emscripten::val::module_property("numbrookPageRoom");
+}
 
 // The room the content of a scroll area needs with nothing to scroll: a
 // scrolling page's least size, or the workspace's windows, a maximized one
@@ -118,7 +124,7 @@ private:
         }
         if (need != m_given) {
             m_given = need;
-            browser::giveScreenRoom(need.width(), need.height());
+            script().call<void>("giveScreenRoom", need.width(), need.height());
         }
         fitWindows(false);
     }
@@ -160,7 +166,7 @@ private:
             const QPoint at = control->mapToGlobal(QPoint(0, 0)) - control->screen()->geometry().topLeft();
             const QRect shown = QRect(at, control->size()).marginsAdded(QMargins(8, 8, 8, 8));
             const bool typing = control->testAttribute(Qt::WA_InputMethodEnabled);
-            browser::showOnScreen(shown.x(), shown.y(), shown.width(), shown.height(), typing);
+            script().call<void>("showOnScreen", shown.x(), shown.y(), shown.width(), shown.height(), typing);
         });
     }
 
@@ -168,11 +174,21 @@ private:
     QSize m_given;
 };
 
+// An on-screen keyboard that fits the box with the focus: a number pad for
+// a box that takes a number.
+void fitKeyboard(QObject* focus)
+{
+    const auto* box = qobject_cast<QWidget*>(focus);
+    constexpr Qt::InputMethodHints numbers = Qt::ImhDigitsOnly | Qt::ImhFormattedNumbersOnly;
+    script().call<void>("setKeyboardForNumbers", box && (box->inputMethodHints() & numbers));
+}
+
 } // namespace
 
 void giveWindowsRoom()
 {
-    browser::keepQtWindowsStill();
+    QObject::connect(qApp, &QGuiApplication::focusObjectChanged, qApp, fitKeyboard);
+    script().call<void>("keepQtWindowsStill");
     new PageRoom(qApp);
 }
 

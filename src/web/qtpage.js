@@ -1,9 +1,10 @@
 // What the program's page relies on of the page that Qt builds, in one
-// place. Read from Qt 6.8.2's wasm platform plugin (qwasmscreen.cpp,
-// qwasmaccessibility.cpp, qwasminputcontext.cpp); the build stops on any
-// other Qt than 6.8 (CMakeLists.txt beside this file), and a new Qt is
-// checked against these names first. The stylesheet of numbrook.html.in
-// names the enable button's class too.
+// place, for the program's other scripts (pageroom.js, screenreader.js),
+// as Module.numbrookQtPage. Read from Qt 6.8.2's wasm platform plugin
+// (qwasmscreen.cpp, qwasmaccessibility.cpp, qwasminputcontext.cpp); the
+// build stops on any other Qt than 6.8 (CMakeLists.txt beside this file),
+// and a new Qt is checked against these names first. The stylesheet of
+// page/numbrook.html.in names the enable button's class too.
 // - Qt keeps its windows, and its mirror of their controls for screen
 //   readers, in the shadow tree of an element of the id shadowHostId.
 // - Until a reader's user presses it, each window has a button of the class
@@ -14,7 +15,7 @@
 // - The element that takes the keyboard's text is an input element with the
 //   property inputContextProperty, which Qt makes a child of the body (the
 //   program moves it into the page's main content, where Qt's screen is).
-Module['numbrookQtPage'] = {
+var numbrookQtPage = {
   shadowHostId: 'qt-shadow-container',
   enableButtonClass: 'hidden-visually-read-by-screen-reader',
   inputContextProperty: 'data-qinputcontext',
@@ -106,3 +107,8 @@ Module['numbrookQtPage'] = {
     }) || null;
   },
 };
+
+if (typeof Module !== 'undefined')
+  Module['numbrookQtPage'] = numbrookQtPage;
+else if (typeof module !== 'undefined')
+  module.exports = numbrookQtPage;

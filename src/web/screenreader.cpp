@@ -1,7 +1,6 @@
-#include "platform/web/screenreader.h"
+#include "web/screenreader.h"
 
 #include "platform/qtbridge.h"
-#include "platform/web/browser.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -11,156 +10,51 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QStringList>
 #include <QtGui/private/qaccessiblebridgeutils_p.h>
 
 #include <emscripten.h>
+#include <emscripten/val.h>
+#include <string>
 
+namespace numbrook::web {
 namespace {
 
-// The JavaScript inside EM_JS is the browser's, not C++: clang-format leaves it be.
-// clang-format off
-
-// Qt's enable button, one for each top-level window until one is pressed, is
-// put first in the page with the user's words (qtpage.js knows Qt's page).
-EM_JS(void, js_watch_enable_buttons, (const char* text), {
-    var label = UTF8ToString(text);
-    var qtPage = Module['numbrookQtPage'];
-    var qtRoot = qtPage.root();
-    if (!qtRoot)
-        return;
-    var adopt = function() {
-        qtPage.enableButtons().forEach(function(button) {
-            button.innerText = label;
-            document.body.insertBefore(button, document.body.firstChild);
-        });
-    };
-    new MutationObserver(adopt).observe(qtRoot, {childList: true, subtree: true});
-    adopt();
-});
-
-// Qt's text input element, which holds the keyboard's focus on the page
-// while the program has it: named for a screen reader as the program, and
-// inside the page's main content with the program's windows, as a screen
-// reader looks for what a page is about. Qt places it at the text box with
-// the focus, by the screen's own coordinates, which it then keeps when the
-// page moves the screen.
-EM_JS(void, js_adopt_text_input, (const char* name), {
-    var input = Module['numbrookQtPage'].textInput();
-    var screen = document.getElementById('screen');
-    if (!input)
-        return;
-    input.setAttribute('aria-label', UTF8ToString(name));
-    if (screen)
-        screen.appendChild(input);
-});
-
-// Heard once: each text is an element of its own in the live region, so that
-// the same words twice in a row are said twice. The oldest go.
-EM_JS(void, js_speak, (const char* text), {
-    var region = document.getElementById('speech');
-    if (!region)
-        return;
-    var line = document.createElement('div');
-    line.textContent = UTF8ToString(text);
-    region.appendChild(line);
-    while (region.childNodes.length > 64)
-        region.removeChild(region.firstChild);
-});
-
-// What Qt's mirror leaves out: the accessible name of inputs (option
-// buttons, text boxes), whose content is no name, the typed text of a box,
-// the checked state of an option, and option groups of their own frame.
-EM_JS(void, js_complete_element, (const char* id, const char* name, const char* value, int checked,
-                                  const char* group), {
-    // The newest element of that id: a window opened again has new ones.
-    var element = Module['numbrookQtPage'].element(UTF8ToString(id));
-    if (!element || element.tagName !== 'INPUT')
-        return;
-    element.setAttribute('aria-label', UTF8ToString(name));
-    if (element.type === 'radio') {
-        element.checked = checked !== 0;
-        element.name = UTF8ToString(group);
-    } else if (element.type === 'checkbox') {
-        element.checked = checked !== 0;
-    } else {
-        element.value = UTF8ToString(value);
-    }
-});
-
-// A link, which Qt's mirror leaves a plain element without a name: named
-// and made a link, whose activation by a screen reader presses the program's
-// link, so the address opens as from a click.
-EM_JS(void, js_complete_link, (const char* id, const char* name, unsigned accessibleId), {
-    var element = Module['numbrookQtPage'].element(UTF8ToString(id));
-    if (!element)
-        return;
-    element.setAttribute('role', 'link');
-    element.setAttribute('aria-label', UTF8ToString(name));
-    if (element.numbrookPress === undefined) {
-        element.numbrookPress = function() { _numbrook_press(accessibleId); };
-        element.addEventListener('click', element.numbrookPress);
-    }
-});
-// A picture (a face), which Qt's mirror leaves an element with no role and
-// no name: an image named as the program names it, where it is drawn.
-EM_JS(void, js_complete_image, (const char* id, const char* name), {
-    var element = Module['numbrookQtPage'].element(UTF8ToString(id));
-    if (!element)
-        return;
-    element.setAttribute('role', 'img');
-    element.setAttribute('aria-label', UTF8ToString(name));
-});
-// A menu item's element, placed in its bar's element (x and y from the
-// bar's corner), and the bar's element sized to the bar.
-EM_JS(void, js_place_menu_item, (const char* id, int x, int y, int width, int height, int barWidth), {
-    var element = Module['numbrookQtPage'].element(UTF8ToString(id));
-    if (!element)
-        return;
-    element.style.left = x + 'px';
-    element.style.top = y + 'px';
-    element.style.width = width + 'px';
-    element.style.height = height + 'px';
-    if (element.parentElement)
-        element.parentElement.style.width = barWidth + 'px';
-});
-// clang-format on
-
-// The id under which Qt's mirror keeps a control's element: Qt's own.
-QString elementId(QAccessibleInterface* accessible)
+// The page's side of the bridge: screenreader.js.
+emscripten::val script()
 {
-    return QAccessibleBridgeUtils::accessibleId(accessible);
+    return emscripten::val::module_property("numbrookScreenReader");
 }
 
-void speak(const QString& text)
+// The id under which Qt's mirror keeps a control's element: Qt's own.
+std::string elementId(QAccessibleInterface* accessible)
 {
-    const QString words = text.simplified();
-    if (!words.isEmpty())
-        js_speak(words.toUtf8().constData());
+    return QAccessibleBridgeUtils::accessibleId(accessible).toStdString();
+}
+
+std::string textOf(QAccessibleInterface* accessible, QAccessible::Text text)
+{
+    return accessible->text(text).toStdString();
 }
 
 void completeElement(QAccessibleInterface* accessible)
 {
     const QAccessible::Role role = accessible->role();
     if (role == QAccessible::Link) {
-        js_complete_link(elementId(accessible).toUtf8().constData(),
-                         accessible->text(QAccessible::Name).toUtf8().constData(),
-                         QAccessible::uniqueId(accessible));
+        script().call<void>("completeLink", elementId(accessible), textOf(accessible, QAccessible::Name),
+                            QAccessible::uniqueId(accessible));
         return;
     }
     if (role == QAccessible::Graphic) {
-        js_complete_image(elementId(accessible).toUtf8().constData(),
-                          accessible->text(QAccessible::Name).toUtf8().constData());
+        script().call<void>("completeImage", elementId(accessible), textOf(accessible, QAccessible::Name));
         return;
     }
     if (role != QAccessible::RadioButton && role != QAccessible::CheckBox &&
         role != QAccessible::EditableText)
         return;
     QAccessibleInterface* parent = accessible->parent();
-    js_complete_element(
-        elementId(accessible).toUtf8().constData(), accessible->text(QAccessible::Name).toUtf8().constData(),
-        accessible->text(QAccessible::Value).toUtf8().constData(), accessible->state().checked ? 1 : 0,
-        (parent ? elementId(parent) : QString()).toUtf8().constData());
+    script().call<void>("completeInput", elementId(accessible), textOf(accessible, QAccessible::Name),
+                        textOf(accessible, QAccessible::Value), bool(accessible->state().checked),
+                        parent ? elementId(parent) : std::string());
 }
 
 void completeTree(QAccessibleInterface* accessible)
@@ -189,7 +83,7 @@ void showTree(QAccessibleInterface* accessible)
         if (!child || !onShow(child))
             continue;
         QAccessibleEvent shown(child, QAccessible::ObjectShow);
-        numbrook::forwardToQtBridge(&shown);
+        forwardToQtBridge(&shown);
         completeElement(child);
         showTree(child);
     }
@@ -203,7 +97,7 @@ void hideTree(QAccessibleInterface* accessible)
         if (!child || !child->isValid())
             continue;
         QAccessibleEvent hidden(child, QAccessible::ObjectHide);
-        numbrook::forwardToQtBridge(&hidden);
+        forwardToQtBridge(&hidden);
         hideTree(child);
     }
 }
@@ -216,35 +110,28 @@ void onAccessibilityUpdate(QAccessibleEvent* event)
     // A notification is said as the program names it, in the order the
     // program says things, even when the keys come faster than it shows.
     if (event->type() == QAccessible::NameChanged && accessible->role() == QAccessible::Notification) {
-        speak(accessible->text(QAccessible::Name));
+        script().call<void>("speak", textOf(accessible, QAccessible::Name));
         return;
     }
     if (event->type() == QAccessible::ObjectHide) {
-        numbrook::forwardToQtBridge(event);
+        forwardToQtBridge(event);
         hideTree(accessible);
         return;
     }
     if (!onShow(accessible))
         return;
-    numbrook::forwardToQtBridge(event);
+    forwardToQtBridge(event);
     switch (event->type()) {
     case QAccessible::Alert: {
-        // A message box, as a desktop reader says one: its title, then its text.
-        const QString title = accessible->text(QAccessible::Name);
-        const QString text = accessible->text(QAccessible::Value);
-        speak(title == text ? text : QStringList{title, text}.join(QStringLiteral(". ")));
+        // A message box, said as a desktop reader says one.
+        script().call<void>("speakAlert", textOf(accessible, QAccessible::Name),
+                            textOf(accessible, QAccessible::Value));
         break;
     }
     case QAccessible::Focus: {
         // As a desktop reader says it: the control, then what it carries.
-        // (Blanks are left out by hand: a regular expression would load its
-        // engine at the first focus, before the first window is on show.)
-        QStringList parts;
-        for (const QString& part :
-             {accessible->text(QAccessible::Name), accessible->text(QAccessible::Description)})
-            if (!part.trimmed().isEmpty())
-                parts << part;
-        speak(parts.join(QStringLiteral(". ")));
+        script().call<void>("speakFocus", textOf(accessible, QAccessible::Name),
+                            textOf(accessible, QAccessible::Description));
         completeElement(accessible);
         break;
     }
@@ -291,8 +178,8 @@ void placeMenuItems(QMenuBar* bar)
         if (!item || !item->isValid())
             continue;
         const QRect place = item->rect();
-        js_place_menu_item(elementId(item).toUtf8().constData(), place.x() - barPlace.x(),
-                           place.y() - barPlace.y(), place.width(), place.height(), barPlace.width());
+        script().call<void>("placeMenuItem", elementId(item), place.x() - barPlace.x(),
+                            place.y() - barPlace.y(), place.width(), place.height(), barPlace.width());
     }
 }
 
@@ -333,7 +220,7 @@ protected:
                         return;
                     QAccessibleEvent changed(accessible,
                                              added ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-                    numbrook::forwardToQtBridge(&changed);
+                    forwardToQtBridge(&changed);
                     completeElement(accessible);
                 },
                 Qt::QueuedConnection);
@@ -365,39 +252,32 @@ private:
         if ((bar ? bar->activeAction() : popup ? popup->activeAction() : nullptr) != action)
             return;
         if (QAccessibleInterface* item = menuItem(menu, action))
-            speak(item->text(QAccessible::Name));
+            script().call<void>("speak", textOf(item, QAccessible::Name));
     }
 };
 
 } // namespace
 
-namespace numbrook::web {
-
 void startScreenReaderBridge(const QString& enableButtonText, const QString& programName)
 {
     QAccessible::installUpdateHandler(onAccessibilityUpdate);
     qApp->installEventFilter(new MenuBarWatch(qApp));
-    js_watch_enable_buttons(enableButtonText.toUtf8().constData());
-    js_adopt_text_input(programName.toUtf8().constData());
-    // Once the user turns Qt's mirror on, it is completed all at once, and
-    // the keys go to the program again, through Qt's text input element.
-    // clang-format off
-    EM_ASM({
-        document.addEventListener('click', function(event) {
-            if (!Module['numbrookQtPage'].isEnableButton(event.target))
-                return;
-            setTimeout(function() { _numbrook_mirror_turned_on(); }, 0);
-        }, true);
-    });
-    // clang-format on
+    script().call<void>("watchEnableButtons", enableButtonText.toStdString());
+    script().call<void>("adoptTextInput", programName.toStdString());
+}
+
+void setPageLanguage(const QString& language, bool rightToLeft)
+{
+    script().call<void>("setPageLanguage", language.toStdString(), rightToLeft);
 }
 
 } // namespace numbrook::web
 
+// Once the user turns Qt's mirror on, it is completed all at once; the page
+// then gives the keys to the program again.
 extern "C" EMSCRIPTEN_KEEPALIVE void numbrook_mirror_turned_on()
 {
-    completeTree(QAccessible::queryAccessibleInterface(qApp));
-    numbrook::browser::focusTextInput();
+    numbrook::web::completeTree(QAccessible::queryAccessibleInterface(qApp));
 }
 
 // A link pressed through the page's mirror of it.
