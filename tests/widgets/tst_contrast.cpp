@@ -20,6 +20,9 @@
 #include <QMdiArea>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace numbrook;
 
 namespace {
@@ -42,64 +45,187 @@ QColor colour(Rgb rgb)
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-// What a role shows while high contrast is on.
-QColor contrastColour(ColourRole role)
+// The kit's roles, to tell a widget it gave colours of its own.
+constexpr ColourRole kEveryColourRole[] = {ColourRole::Back, ColourRole::FrameBack, ColourRole::BoxBack,
+                                           ColourRole::Text, ColourRole::Link,      ColourRole::Workspace};
+
+// Where a colour of a design shows.
+enum class Ground {
+    Back,      // the widget's back (QPalette::Window)
+    Box,       // a text box's ground (QPalette::Base)
+    Ink,       // its text, or a line (QPalette::WindowText and QPalette::Text)
+    Workspace, // the main window's workspace, behind the child windows
+};
+
+// The colours of a design, written out here from the designs themselves: a
+// colour, the controls it is given to, where it shows, and the system's
+// colour that stands in for it in high contrast.
+struct DesignedColour {
+    const char* window;   // the design name of the window
+    const char* controls; // its controls' design names; the window's own for the window
+    Ground ground;
+    QColor design;
+    QColor contrast;
+};
+
+// The desktop's palette as it was before any run, whose button face and
+// application workspace colours some designs name.
+QPalette desktop;
+
+// Every colour of every design, for every control that the design gives one:
+// a control whose colour comes from another role of the kit, or a role that
+// shows another of the system's colours, fails against this table.
+QList<DesignedColour> designedColours()
 {
-    switch (role) {
-    case ColourRole::FrameBack:
-        return colour(kContrast.button);
-    case ColourRole::Text:
-        return colour(kContrast.windowText);
-    case ColourRole::Link:
-        return colour(kContrast.link);
-    case ColourRole::Back:
-    case ColourRole::BoxBack:
-    case ColourRole::Workspace:
-        break;
-    }
-    return colour(kContrast.window);
+    const QColor buttonFace = desktop.color(QPalette::Button);
+    const QColor applicationWorkspace = desktop.color(QPalette::Dark);
+    const QColor lightCyan(192, 255, 255);
+    const QColor white(255, 255, 255);
+    const QColor black(0, 0, 0);
+    const QColor pictureGrey(192, 192, 192);
+    const QColor midGrey(128, 128, 128);
+    const QColor blue(0, 0, 255);
+    const QColor systemWindow = colour(kContrast.window);
+    const QColor systemText = colour(kContrast.windowText);
+    const QColor systemButton = colour(kContrast.button);
+    const QColor systemLink = colour(kContrast.link);
+    QList<DesignedColour> table;
+    const auto add = [&table](const char* window, const char* controls, Ground ground, const QColor& design,
+                              const QColor& contrast) {
+        table.append({window, controls, ground, design, contrast});
+    };
+    // The terms window: the page its controls stand on has no design name.
+    add("frmAgree", "", Ground::Back, buttonFace, systemWindow);
+    add("frmAgree", "Label1", Ground::Back, buttonFace, systemWindow);
+    add("frmAgree", "Label2", Ground::Back, white, systemWindow);
+    add("frmAgree", "Text1", Ground::Box, white, systemWindow);
+    add("MDIForm", "workspace", Ground::Workspace, applicationWorkspace, systemWindow);
+    add("frmWelcome", "frmWelcome Label1 Label2 Label3 Label4", Ground::Back, lightCyan, systemWindow);
+    add("frmMultiply",
+        "frmMultiply Label1 Label2 Label3 Label4 Label5 Label6 Label7 Label8 Label10 Label11 Label12 Label13 "
+        "Label14 Label15 Label16 Label17 Label18 Label19 Picture1(0) Picture1(1) Picture1(2) Picture1(3) "
+        "Picture1(4) Picture1(5) Picture1(6) Picture1(7) Picture1(8) Picture1(9) Picture1(10) Picture1(11) "
+        "Picture1(12)",
+        Ground::Back, lightCyan, systemWindow);
+    add("frmMultiply", "Frame1 Frame2", Ground::Back, buttonFace, systemButton);
+    add("frmMultiply", "txtDiff txtAnswer", Ground::Box, white, systemWindow);
+    add("frmMultiply", "txtAnswer", Ground::Ink, black, systemText);
+    add("frmhelp", "frmhelp Label1 Label3 Label4 Label5 Label6 Label7 Label8 Label9 lblLink", Ground::Back,
+        white, systemWindow);
+    add("frmhelp", "lblLink", Ground::Ink, blue, systemLink);
+    add("frmHelp4", "frmHelp4 Label1 Label2 Label3 Label4 Label5", Ground::Back, white, systemWindow);
+    add("frmAbout", "frmAbout lblTitle lblVersion lblDescription lblLink lblDisclaimer", Ground::Back,
+        buttonFace, systemWindow);
+    add("frmAbout", "picIcon", Ground::Back, pictureGrey, systemWindow);
+    add("frmAbout", "lblTitle lblDescription lblDisclaimer", Ground::Ink, black, systemText);
+    add("frmAbout", "lblLink", Ground::Ink, blue, systemLink);
+    add("frmAbout", "Line1(0)", Ground::Ink, white, systemText);
+    add("frmAbout", "Line1(1)", Ground::Ink, midGrey, systemText);
+    return table;
 }
 
-// The colour a widget shows for a role, read where the widget draws it from.
-QColor shownColour(const QWidget* widget, ColourRole role)
+// The design name of the window that widget is part of: its child window's,
+// or its window's.
+QString windowOf(const QWidget* widget)
 {
-    switch (role) {
-    case ColourRole::Back:
-    case ColourRole::FrameBack:
-        return widget->palette().color(QPalette::Window);
-    case ColourRole::BoxBack:
-        return widget->palette().color(QPalette::Base);
-    case ColourRole::Text:
-    case ColourRole::Link:
-        return widget->palette().color(QPalette::WindowText);
-    case ColourRole::Workspace:
-        return qobject_cast<const QMdiArea*>(widget)->background().color();
+    for (const QWidget* up = widget; up; up = up->parentWidget()) {
+        if (qobject_cast<const ChildWindow*>(up))
+            return up->objectName();
     }
-    return {};
+    return widget->window()->objectName();
 }
 
-constexpr ColourRole kRoles[] = {ColourRole::Back, ColourRole::FrameBack, ColourRole::BoxBack,
-                                 ColourRole::Text, ColourRole::Link,      ColourRole::Workspace};
+// What widget shows where ground is, in every group of its palette; a
+// colour that differs between the groups comes back invalid.
+QColor shownColour(const QWidget* widget, Ground ground)
+{
+    if (ground == Ground::Workspace) {
+        const auto* workspace = qobject_cast<const QMdiArea*>(widget);
+        return workspace ? workspace->background().color() : QColor();
+    }
+    QList<QPalette::ColorRole> roles{QPalette::Window};
+    if (ground == Ground::Box)
+        roles = {QPalette::Base};
+    else if (ground == Ground::Ink)
+        roles = {QPalette::WindowText, QPalette::Text};
+    const QColor shown = widget->palette().color(QPalette::Active, roles.first());
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const QPalette::ColorRole role : roles) {
+            if (widget->palette().color(group, role) != shown)
+                return {};
+        }
+    }
+    return shown;
+}
 
-// Every widget of the run that has design colours shows, for each of them,
-// the design's (contrast off) or the system's colour for its role; the
-// number of colours checked, which a window with design colours makes more
-// than none.
+bool hasDesignColours(const QWidget* widget)
+{
+    return std::any_of(std::begin(kEveryColourRole), std::end(kEveryColourRole),
+                       [widget](ColourRole role) { return designColour(widget, role).isValid(); });
+}
+
+// Whether widget, of the window named window, is one of row's controls. A
+// control without a design name (the terms window's page) is the one of
+// its window that the kit gave colours.
+bool isOneOf(const DesignedColour& row, const QString& window, const QWidget* widget)
+{
+    if (window != QLatin1String(row.window))
+        return false;
+    const QStringList controls = QString::fromLatin1(row.controls).split(u' ', Qt::SkipEmptyParts);
+    if (controls.isEmpty())
+        return widget->objectName().isEmpty() && hasDesignColours(widget);
+    return controls.contains(widget->objectName());
+}
+
+// Every widget of the run that the design kit gave colours of its own is in
+// the table, every control the table names in the windows on show is there,
+// and each shows its colours as the table says: the design's (contrast off)
+// or the system's (on). The number of colours checked, which a window with
+// design colours makes more than none; -1, with a warning, for a colour that
+// is not as the table says, a widget that it leaves out, or one it names
+// that is not there.
 int checkEveryDesignColour(bool contrastOn)
 {
+    const QList<DesignedColour> table = designedColours();
+    QStringList openWindows;
+    QStringList found; // each a window and a control, as "frmAbout/lblLink"
     int checked = 0;
     for (const QWidget* widget : QApplication::allWidgets()) {
-        for (const ColourRole role : kRoles) {
-            const QColor design = designColour(widget, role);
-            if (!design.isValid())
+        const QString window = windowOf(widget);
+        const QString name = widget->objectName();
+        if (name == window && widget->isVisible())
+            openWindows << window;
+        bool inTable = false;
+        for (const DesignedColour& row : table) {
+            if (!isOneOf(row, window, widget))
                 continue;
-            const QColor expected = contrastOn ? contrastColour(role) : design;
-            if (shownColour(widget, role) != expected) {
-                qWarning() << widget->objectName() << "role" << static_cast<int>(role) << "shows"
-                           << shownColour(widget, role) << "instead of" << expected;
+            inTable = true;
+            found << window + u'/' + name;
+            const QColor expected = contrastOn ? row.contrast : row.design;
+            if (shownColour(widget, row.ground) != expected) {
+                qWarning() << window << name << "ground" << static_cast<int>(row.ground) << "shows"
+                           << shownColour(widget, row.ground) << "instead of" << expected;
                 return -1;
             }
             ++checked;
+        }
+        if (hasDesignColours(widget) && !inTable) {
+            qWarning() << window << name << "has design colours that the table leaves out";
+            return -1;
+        }
+    }
+    for (const DesignedColour& row : table) {
+        const QString window = QLatin1String(row.window);
+        if (!openWindows.contains(window))
+            continue;
+        QStringList controls = QString::fromLatin1(row.controls).split(u' ', Qt::SkipEmptyParts);
+        if (controls.isEmpty())
+            controls << QString();
+        for (const QString& control : controls) {
+            if (!found.contains(window + u'/' + control)) {
+                qWarning() << window << control << "is not there with design colours";
+                return -1;
+            }
         }
     }
     return checked;
@@ -199,6 +325,7 @@ private:
 void TestContrast::initTestCase()
 {
     applicationBeforeAnyRun = applicationSnapshot();
+    desktop = QApplication::palette();
 }
 
 void TestContrast::cleanup()
@@ -248,12 +375,17 @@ void TestContrast::aRoundTripGivesBackExactlyTheDesignsColours()
     QWidget* top = shown->window();
     const QStringList before = snapshot(top);
     const QStringList applicationBefore = applicationSnapshot();
+    // On the way every colour of the design stands as the table has it.
+    const int designColours = checkEveryDesignColour(false);
+    QVERIFY(designColours > 0);
 
     fixture->platform.setContrast(kContrast);
     QVERIFY(snapshot(top) != before);
+    QCOMPARE(checkEveryDesignColour(true), designColours);
     fixture->platform.setContrast(std::nullopt);
 
     QCOMPARE(snapshot(top), before);
+    QCOMPARE(checkEveryDesignColour(false), designColours);
     QCOMPARE(applicationSnapshot(), applicationBefore);
     // And again: nothing is left over from a first round trip.
     fixture->platform.setContrast(kContrast);
