@@ -119,36 +119,6 @@ QLabel* DrillDriver::picture(int index) const
     return control<QLabel>(window(), QStringLiteral("Picture1(%1)").arg(index));
 }
 
-QPushButton* DrillDriver::nextButton() const
-{
-    return m_found.next ? m_found.next : button("cmdNext");
-}
-
-QPushButton* DrillDriver::checkButton() const
-{
-    return m_found.check ? m_found.check : button("cmdCheck");
-}
-
-QPushButton* DrillDriver::startOverButton() const
-{
-    return m_found.startOver ? m_found.startOver : button("cmdStartOver");
-}
-
-QPushButton* DrillDriver::testMeButton() const
-{
-    return m_found.testMe ? m_found.testMe : button("Command1");
-}
-
-QPushButton* DrillDriver::dontTestMeButton() const
-{
-    return m_found.dontTestMe ? m_found.dontTestMe : button("Command2");
-}
-
-QLineEdit* DrillDriver::productBox() const
-{
-    return m_found.product ? m_found.product : box("txtDiff");
-}
-
 void DrillDriver::click(QAbstractButton* button) const
 {
     if (m_press == Press::Mouse)

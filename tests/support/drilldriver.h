@@ -55,12 +55,19 @@ public:
     QLabel* picture(int index) const;
 
     // The buttons and the box that a round is worked with.
-    QPushButton* nextButton() const;       // cmdNext, "Next Problem"
-    QPushButton* checkButton() const;      // cmdCheck, "Check Answer"
-    QPushButton* startOverButton() const;  // cmdStartOver
-    QPushButton* testMeButton() const;     // Command1
-    QPushButton* dontTestMeButton() const; // Command2
-    QLineEdit* productBox() const;         // txtDiff, where the child types
+    QPushButton* nextButton() const { return m_found.next ? m_found.next : button("cmdNext"); }
+    QPushButton* checkButton() const { return m_found.check ? m_found.check : button("cmdCheck"); }
+    QPushButton* startOverButton() const
+    {
+        return m_found.startOver ? m_found.startOver : button("cmdStartOver");
+    }
+    QPushButton* testMeButton() const { return m_found.testMe ? m_found.testMe : button("Command1"); }
+    QPushButton* dontTestMeButton() const
+    {
+        return m_found.dontTestMe ? m_found.dontTestMe : button("Command2");
+    }
+    // Where the child types the product.
+    QLineEdit* productBox() const { return m_found.product ? m_found.product : box("txtDiff"); }
 
     // A press as this driver makes them.
     void click(QAbstractButton* button) const;
