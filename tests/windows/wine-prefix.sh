@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Makes a fresh Wine prefix and home in FOLDER for the Windows suites, or
-# removes them again. Usage: wine-prefix.sh make|remove FOLDER
+# removes them again. Usage: wine-prefix.sh make FOLDER [SCREEN] | remove FOLDER
+# SCREEN: the offscreen platform's configuration file of the suites' screen.
 set -euo pipefail
 folder=${2:?folder}
+screen=${3:-}
 export WINEPREFIX="$folder/prefix" HOME="$folder/home" WINEDEBUG=-all
 # No desktop menus, and no offer to fetch Wine's Mono and Gecko.
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
@@ -22,7 +24,9 @@ make)
     ln -s /usr/share/fonts/truetype/liberation2/*.ttf \
         /usr/share/fonts/truetype/noto/Noto{Sans,Naskh}ArabicUI-{Regular,Bold}.ttf \
         /usr/share/fonts/opentype/noto/Noto{Sans,Serif}CJK-{Regular,Bold}.ttc "$folder/fonts/"
-    wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null 2>&1
+    # The screen's file by a path without a drive, so without a colon, at
+    # which Qt splits the platform's options: the suites run from drive Z:.
+    wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d "offscreen${screen:+:configfile=$screen}" /f >/dev/null 2>&1
     wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d "Z:${folder//\//\\}\\fonts" /f >/dev/null 2>&1
     wineserver -w
     ;;

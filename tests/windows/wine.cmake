@@ -13,7 +13,9 @@ add_custom_target(numbrook_test_runtime ALL COMMAND ${test_runtime} VERBATIM)
 add_dependencies(numbrook_test_runtime numbrook_runtime)
 
 set(wine_dir ${CMAKE_CURRENT_BINARY_DIR}/wine)
-add_test(NAME wine_prefix_make COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine-prefix.sh make ${wine_dir})
+add_test(NAME wine_prefix_make
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine-prefix.sh make ${wine_dir}
+                 ${CMAKE_CURRENT_BINARY_DIR}/desk-screen.json)
 add_test(NAME wine_prefix_remove COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine-prefix.sh remove ${wine_dir})
 set_tests_properties(wine_prefix_make PROPERTIES FIXTURES_SETUP wine_prefix TIMEOUT 300)
 set_tests_properties(wine_prefix_remove PROPERTIES FIXTURES_CLEANUP wine_prefix)
