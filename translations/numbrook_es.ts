@@ -197,11 +197,17 @@
         <extracomment>Stands for the words of an error that has none, in &quot;could not go on here: %2&quot;.</extracomment>
         <translation>un error</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: practise the times tables from 0 to 12. Type the product, check it, and see a happy or a sad face; tests of twelve questions keep the score.</source>
+        <extracomment>The page&apos;s description, which search engines show under its name. %1 is the program&apos;s name.</extracomment>
+        <translation>%1: practica las tablas de multiplicar del 0 al 12. Escribe el producto, compruébalo y verás una cara alegre o triste; las pruebas de doce preguntas llevan la puntuación.</translation>
+    </message>
 </context>
 <context>
     <name>WebPlatform</name>
     <message>
-        <location filename="../src/platform/web/webplatform.cpp" line="+107"/>
+        <location filename="../src/platform/web/webplatform.cpp" line="+113"/>
         <source>%1 has ended. Reload the page to start it again.</source>
         <extracomment>Shown in the web browser, in the program&apos;s place, once it has ended (the menu&apos;s Exit, or the terms declined). %1 is the program&apos;s name.</extracomment>
         <translation>%1 se ha cerrado. Vuelve a cargar la página para empezar de nuevo.</translation>
@@ -234,7 +240,7 @@
 <context>
     <name>numbrook::DrillWindow</name>
     <message>
-        <location filename="../src/drill/drillwindow.cpp" line="+78"/>
+        <location filename="../src/drill/drillwindow.cpp" line="+79"/>
         <source>Multiplication</source>
         <translation>Multiplicación</translation>
     </message>
@@ -251,7 +257,7 @@
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <location line="+126"/>
         <source>Multiplicand</source>
         <extracomment>The first factor of the problem, the number of the chosen table. The caption stands left of that number, in the row above the times sign: the school word for a factor, or &quot;1st number&quot;.</extracomment>
@@ -285,20 +291,20 @@
     </message>
     <message>
         <location line="+16"/>
-        <location line="+299"/>
+        <location line="+303"/>
         <source>Right</source>
         <extracomment>Score caption before the number of right answers; also the name of a happy face.</extracomment>
         <translation>Bien</translation>
     </message>
     <message>
-        <location line="-296"/>
-        <location line="+296"/>
+        <location line="-300"/>
+        <location line="+300"/>
         <source>Wrong</source>
         <extracomment>Score caption before the number of wrong answers; also the name of a sad face.</extracomment>
         <translation>Mal</translation>
     </message>
     <message>
-        <location line="-293"/>
+        <location line="-297"/>
         <source>Total</source>
         <extracomment>Score caption before the number of answers checked.</extracomment>
         <translation>Total</translation>
@@ -496,7 +502,7 @@
 <context>
     <name>numbrook::MainWindow</name>
     <message>
-        <location filename="../src/shell/mainwindow.cpp" line="+29"/>
+        <location filename="../src/shell/mainwindow.cpp" line="+30"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
@@ -570,7 +576,7 @@
         <translation>Licencia</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Software License Agreement</source>
         <translation>Contrato de licencia</translation>
     </message>

@@ -196,11 +196,17 @@
         <extracomment>Stands for the words of an error that has none, in &quot;could not go on here: %2&quot;.</extracomment>
         <translation>一个错误</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: practise the times tables from 0 to 12. Type the product, check it, and see a happy or a sad face; tests of twelve questions keep the score.</source>
+        <extracomment>The page&apos;s description, which search engines show under its name. %1 is the program&apos;s name.</extracomment>
+        <translation>%1：练习 0 到 12 的乘法表。输入乘积，检查答案，看到笑脸或哭脸；十二道题的测验会记分。</translation>
+    </message>
 </context>
 <context>
     <name>WebPlatform</name>
     <message>
-        <location filename="../src/platform/web/webplatform.cpp" line="+107"/>
+        <location filename="../src/platform/web/webplatform.cpp" line="+113"/>
         <source>%1 has ended. Reload the page to start it again.</source>
         <extracomment>Shown in the web browser, in the program&apos;s place, once it has ended (the menu&apos;s Exit, or the terms declined). %1 is the program&apos;s name.</extracomment>
         <translation>%1 已结束。重新加载页面即可再次开始。</translation>
@@ -233,7 +239,7 @@
 <context>
     <name>numbrook::DrillWindow</name>
     <message>
-        <location filename="../src/drill/drillwindow.cpp" line="+78"/>
+        <location filename="../src/drill/drillwindow.cpp" line="+79"/>
         <source>Multiplication</source>
         <translation>乘法</translation>
     </message>
@@ -250,7 +256,7 @@
         <translation>关闭</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <location line="+126"/>
         <source>Multiplicand</source>
         <extracomment>The first factor of the problem, the number of the chosen table. The caption stands left of that number, in the row above the times sign: the school word for a factor, or &quot;1st number&quot;.</extracomment>
@@ -284,20 +290,20 @@
     </message>
     <message>
         <location line="+16"/>
-        <location line="+299"/>
+        <location line="+303"/>
         <source>Right</source>
         <extracomment>Score caption before the number of right answers; also the name of a happy face.</extracomment>
         <translation>答对</translation>
     </message>
     <message>
-        <location line="-296"/>
-        <location line="+296"/>
+        <location line="-300"/>
+        <location line="+300"/>
         <source>Wrong</source>
         <extracomment>Score caption before the number of wrong answers; also the name of a sad face.</extracomment>
         <translation>答错</translation>
     </message>
     <message>
-        <location line="-293"/>
+        <location line="-297"/>
         <source>Total</source>
         <extracomment>Score caption before the number of answers checked.</extracomment>
         <translation>总数</translation>
@@ -491,7 +497,7 @@
 <context>
     <name>numbrook::MainWindow</name>
     <message>
-        <location filename="../src/shell/mainwindow.cpp" line="+29"/>
+        <location filename="../src/shell/mainwindow.cpp" line="+30"/>
         <source>Help</source>
         <translation>帮助</translation>
     </message>
@@ -565,7 +571,7 @@
         <translation>许可协议</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Software License Agreement</source>
         <translation>软件许可协议</translation>
     </message>

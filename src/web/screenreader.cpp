@@ -15,6 +15,7 @@
 #include <emscripten.h>
 #include <emscripten/val.h>
 #include <string>
+#include <utility>
 
 namespace numbrook::web {
 namespace {
@@ -256,12 +257,62 @@ private:
     }
 };
 
+// Whether the user has turned Qt's mirror of the controls on.
+constexpr char kMirrorOn[] = "numbrookMirrorOn";
+
+bool mirrorIsOn()
+{
+    return qApp->property(kMirrorOn).toBool();
+}
+
+// Qt's mirror places a control's element where the control stands when it
+// shows, and never again (Qt 6.8.2). A window that flows anew as its room
+// changes moves controls that are on show: once the events in hand are
+// handled, every window whose controls moved shows its tree to the mirror
+// again, which places each element where its control now stands.
+class MirrorPlaces final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && mirrorIsOn())
+            if (auto* widget = qobject_cast<QWidget*>(watched);
+                widget && !widget->isWindow() && widget->isVisible())
+                placeLater(widget->window());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void placeLater(QWidget* window)
+    {
+        if (m_moved.contains(window))
+            return;
+        m_moved.append(window);
+        if (m_moved.size() == 1)
+            QMetaObject::invokeMethod(this, &MirrorPlaces::place, Qt::QueuedConnection);
+    }
+
+    void place()
+    {
+        const QList<QPointer<QWidget>> moved = std::exchange(m_moved, {});
+        for (const QPointer<QWidget>& window : moved) {
+            if (window && window->isVisible())
+                showTree(QAccessible::queryAccessibleInterface(window));
+        }
+    }
+
+    QList<QPointer<QWidget>> m_moved;
+};
+
 } // namespace
 
 void startScreenReaderBridge(const QString& enableButtonText, const QString& programName)
 {
     QAccessible::installUpdateHandler(onAccessibilityUpdate);
     qApp->installEventFilter(new MenuBarWatch(qApp));
+    qApp->installEventFilter(new MirrorPlaces(qApp));
     script().call<void>("watchEnableButtons", enableButtonText.toStdString());
     script().call<void>("adoptTextInput", programName.toStdString());
 }
@@ -277,6 +328,7 @@ void setPageLanguage(const QString& language, bool rightToLeft)
 // then gives the keys to the program again.
 extern "C" EMSCRIPTEN_KEEPALIVE void numbrook_mirror_turned_on()
 {
+    qApp->setProperty(numbrook::web::kMirrorOn, true);
     numbrook::web::completeTree(QAccessible::queryAccessibleInterface(qApp));
 }
 

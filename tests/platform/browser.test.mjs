@@ -36,3 +36,17 @@ test('the page\'s system colours come in the order of ContrastColours', () => {
   const members = [...struct.matchAll(/^\s*Rgb (\w+);/gm)].map((found) => found[1]);
   assert.deepEqual(members.map((member) => cssFor[member]), browser.contrastColourNames);
 });
+
+test('the browser\'s text size as a factor of its usual 16 pixels', () => {
+  const cases = [
+    ['16px', 1],
+    ['32px', 2],
+    ['20px', 1.25],
+    ['0px', 1],
+    ['', 1],
+    ['medium', 1],
+    ['-4px', 1],
+  ];
+  for (const [computed, factor] of cases)
+    assert.equal(browser.textScaleOf(computed), factor, computed);
+});

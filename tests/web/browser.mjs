@@ -82,7 +82,7 @@ export async function ready(page, timeout = 60000) {
   await page.waitForFunction(() => {
     const screen = document.getElementById('screen');
     const qtRoot = document.getElementById('qt-shadow-container')?.shadowRoot;
-    return screen && getComputedStyle(screen).display === 'block' && qtRoot?.querySelector('canvas');
+    return screen && getComputedStyle(screen).visibility === 'visible' && qtRoot?.querySelector('canvas');
   }, {timeout});
   return settled(page);
 }

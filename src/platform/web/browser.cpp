@@ -61,4 +61,14 @@ void watchContrast()
     script().call<void>("watchContrast");
 }
 
+bool pointsByTouch()
+{
+    return script().call<bool>("pointsByTouch");
+}
+
+double textScale()
+{
+    return script().call<double>("textScale");
+}
+
 } // namespace numbrook::browser

@@ -34,4 +34,9 @@ std::optional<std::vector<int>> contrastColours();
 // contrast setting changes.
 void watchContrast();
 
+// Whether the browser's pointer is a finger.
+bool pointsByTouch();
+// The browser's text size, as a factor of its usual size.
+double textScale();
+
 } // namespace numbrook::browser

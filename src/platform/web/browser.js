@@ -1,6 +1,6 @@
 // What the platform asks of the browser, in the browser's own language: the
-// site's storage, Web Audio, a new tab, the end page and the contrast
-// setting. Linked into the program's script before its own code (--pre-js,
+// site's storage, Web Audio, a new tab, the end page, the contrast setting,
+// the pointer and the text size. Linked into the program's script before its own code (--pre-js,
 // CMakeLists.txt beside this file) as Module.numbrookBrowser, which
 // browser.cpp calls through emscripten::val. Each call stands a browser that
 // refuses it (storage turned off in a private window, a blocked pop-up, no
@@ -164,8 +164,34 @@ var numbrookBrowser = (function () {
     });
   }
 
+  // Whether a finger is the pointer: the browser's word for a touch screen
+  // that is the main way in (Qt's page counts a touch screen everywhere).
+  function pointsByTouch() {
+    try {
+      return window.matchMedia('(pointer: coarse)').matches;
+    } catch (e) {
+      return false;
+    }
+  }
+
+  // The text size the user set in the browser, as a factor of its usual
+  // 16 pixels: the page's root font size, which zoom leaves alone. 1 where
+  // the browser says nothing sensible.
+  function textScaleOf(computedFontSize) {
+    var pixels = parseFloat(computedFontSize);
+    return pixels > 0 && isFinite(pixels) ? pixels / 16 : 1;
+  }
+
+  function textScale() {
+    try {
+      return textScaleOf(getComputedStyle(document.documentElement).fontSize);
+    } catch (e) {
+      return 1;
+    }
+  }
+
   return {storedText, storeText, prepareSound, playSound, openInNewTab, showEndPage,
-          contrastColourNames, rgbOf, contrastColours, watchContrast};
+          contrastColourNames, rgbOf, contrastColours, watchContrast, pointsByTouch, textScaleOf, textScale};
 })();
 
 if (typeof Module !== 'undefined')

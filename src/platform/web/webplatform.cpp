@@ -61,10 +61,16 @@ QString userFolder()
 } // namespace
 
 WebPlatform::WebPlatform()
-    : m_userFolder(userFolder())
+    : NativePlatform(makeNativeTextScaleSetting()),
+      m_userFolder(userFolder())
 {
     makeReadOnly(programFolder());
     restoreUserFolder(m_userFolder);
+}
+
+bool WebPlatform::pointsByTouch()
+{
+    return browser::pointsByTouch();
 }
 
 void WebPlatform::showMessage(const QString& title, const QString& text)

@@ -26,6 +26,9 @@ public:
     void showMessage(const QString& title, const QString& text) override;
     [[noreturn]] void endProgram(int exitCode) override;
     void userDataWritten() override;
+    // What the browser says of its pointer: a finger where the pointer is
+    // coarse. (Qt's page counts a touch screen on every device.)
+    bool pointsByTouch() override;
 
 private:
     [[noreturn]] void endNow(int exitCode, const QString& lastMessage);

@@ -59,9 +59,12 @@ if (typeof module === "object" && module.exports) {
       //: Shown where the program stopped with an error in the web browser. %1 is the program's name, %2 the error's own words (or "an error").
       crashed: qsTranslate("WebPage", "%1 could not go on here: %2. Reload the page to start it again."),
       //: Stands for the words of an error that has none, in "could not go on here: %2".
-      anError: qsTranslate("WebPage", "an error")
+      anError: qsTranslate("WebPage", "an error"),
+      //: The page's description, which search engines show under its name. %1 is the program's name.
+      description: qsTranslate("WebPage", "%1: practise the times tables from 0 to 12. Type the product, check it, and see a happy or a sad face; tests of twelve questions keep the score.")
     };
   })(pageTranslations, "@PROGRAM_NAME@");
+  document.querySelector('meta[name="description"]').setAttribute("content", pageTexts.description);
   document.documentElement.lang = pageTexts.language;
   document.documentElement.dir = pageTexts.rightToLeft ? "rtl" : "ltr";
 }
