@@ -122,7 +122,10 @@ void WindowManager::load(WindowType type)
     // Once its load has set its controls up, the window takes the room it
     // needs, as designed or flowing.
     if (Arrangement* arrangement = Arrangement::find(child)) {
-        connect(arrangement, &Arrangement::flowed, frame, [this, frame] { fitToRoom(frame); });
+        connect(arrangement, &Arrangement::flowed, frame, [this, frame] {
+            fitToRoom(frame);
+            bringFocusIntoView(m_area);
+        });
         connect(arrangement, &Arrangement::redesigned, frame, [this, frame] { fitToRoom(frame); });
         fitToRoom(frame);
     }

@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -29,13 +30,27 @@ int shiftBy(int from, int to, int size)
     return 0;
 }
 
+constexpr char kShownWith[] = "numbrookShownWith";
+
+QRect placeIn(QWidget* viewport, const QWidget* control)
+{
+    return QRect(control->mapTo(viewport, QPoint(0, 0)), control->size()).marginsAdded(QMargins(8, 8, 8, 8));
+}
+
 // Scrolls area so that control, inside its viewport, is in view, with a
-// margin around it as far as the room allows.
+// margin around it as far as the room allows, and with the controls it is
+// shown with where the room holds them all.
 void bringIntoView(QAbstractScrollArea* area, QWidget* control)
 {
     QWidget* viewport = area->viewport();
-    const QRect wanted =
-        QRect(control->mapTo(viewport, QPoint(0, 0)), control->size()).marginsAdded(QMargins(8, 8, 8, 8));
+    QRect wanted = placeIn(viewport, control);
+    QRect withOthers = wanted;
+    for (QObject* other : control->property(kShownWith).value<QObjectList>()) {
+        if (auto* widget = qobject_cast<QWidget*>(other); widget && widget->isVisible())
+            withOthers |= placeIn(viewport, widget);
+    }
+    if (withOthers.height() <= viewport->height() && withOthers.width() <= viewport->width())
+        wanted = withOthers;
     const int dx = shiftBy(wanted.left(), wanted.right() + 1, viewport->width());
     const int dy = shiftBy(wanted.top(), wanted.bottom() + 1, viewport->height());
     // Under a right-to-left language a larger value shows what lies further left.
@@ -44,25 +59,73 @@ void bringIntoView(QAbstractScrollArea* area, QWidget* control)
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() + dy);
 }
 
+// Once the events in hand are handled: a window just loaded sets its scroll
+// bars' range by them. One that flowed anew asks for layouts as they are
+// handled, so it waits for those too (later).
+void bringLater(QAbstractScrollArea* area, QWidget* control, bool later = false)
+{
+    const auto bring = [area, control = QPointer<QWidget>(control)] {
+        if (control && control->isVisible() && area->viewport()->isAncestorOf(control))
+            bringIntoView(area, control);
+    };
+    if (later)
+        QTimer::singleShot(0, area,
+                           [area, bring] { QMetaObject::invokeMethod(area, bring, Qt::QueuedConnection); });
+    else
+        QMetaObject::invokeMethod(area, bring, Qt::QueuedConnection);
+}
+
+// The area's room changed (a turned tablet, an on-screen keyboard): the
+// focused control comes into view again.
+class RoomWatch final : public QObject {
+public:
+    explicit RoomWatch(QAbstractScrollArea* area)
+        : QObject(area),
+          m_area(area)
+    {
+        area->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAbstractScrollArea* m_area;
+};
+
 } // namespace
+
+void showWithFocus(QWidget* control, const QList<QWidget*>& others)
+{
+    QObjectList list;
+    for (QWidget* other : others)
+        list.append(other);
+    control->setProperty(kShownWith, QVariant::fromValue(list));
+}
+
+void bringFocusIntoView(QAbstractScrollArea* area)
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && area->viewport()->isAncestorOf(focused))
+        bringLater(area, focused, true);
+}
+
+bool RoomWatch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_area && event->type() == QEvent::Resize)
+        bringFocusIntoView(m_area);
+    return QObject::eventFilter(watched, event);
+}
 
 void keepFocusInView(QAbstractScrollArea* area)
 {
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
-        if (!now || !area->viewport()->isAncestorOf(now))
-            return;
-        // Once the events in hand are handled: a window just loaded sets its
-        // scroll bars' range by them.
-        QMetaObject::invokeMethod(
-            area,
-            [area, control = QPointer<QWidget>(now)] {
-                if (control && area->viewport()->isAncestorOf(control))
-                    bringIntoView(area, control);
-            },
-            Qt::QueuedConnection);
+        if (now && area->viewport()->isAncestorOf(now))
+            bringLater(area, now);
     });
+    new RoomWatch(area);
 }
 
 bool flowsIn(QSize room, QSize design, int scrollBarWidth, bool touch)

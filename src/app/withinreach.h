@@ -1,6 +1,8 @@
 #pragma once
 
 class QAbstractScrollArea;
+template <typename T>
+class QList;
 class QSize;
 class QWidget;
 
@@ -12,6 +14,13 @@ namespace numbrook {
 // scrolled into view, so that every control can be reached. Where the room
 // is enough, nothing changes.
 void keepFocusInView(QAbstractScrollArea* area);
+// The focused control, if it is inside area, comes into view again: for a
+// window whose controls moved.
+void bringFocusIntoView(QAbstractScrollArea* area);
+// Where the room allows, control is brought into view with others: a box
+// with the problem it answers and the buttons that check it, above an
+// on-screen keyboard.
+void showWithFocus(QWidget* control, const QList<QWidget*>& others);
 
 // Whether a form's controls flow rather than stand as designed: where its
 // room is narrower than its design, or where a finger is the pointer. The

@@ -7,6 +7,7 @@
 #include "app/announcer.h"
 #include "app/appcontext.h"
 #include "app/handler.h"
+#include "app/withinreach.h"
 
 #include "widgets/arrangement.h"
 #include "widgets/clickablelabel.h"
@@ -112,6 +113,9 @@ void DrillWindow::buildDesign()
     for (QWidget* control : {static_cast<QWidget*>(m_face), static_cast<QWidget*>(m_answerCaption),
                              static_cast<QWidget*>(m_answerBox)})
         keepPlaceWhenHidden(control);
+    // Above an on-screen keyboard the box is shown with its problem and the
+    // buttons that check it.
+    showWithFocus(m_productBox, {m_multiplicandCaption, m_multiplier, m_checkButton, m_nextButton});
 }
 
 void DrillWindow::buildProblem(Designer& d)
