@@ -195,10 +195,10 @@ void OutlineStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
         // lies, round the frame's options, below its title.
         // Qt 6.4's Fusion hands the whole box and leaves the title's room to
         // the frame; later ones hand the frame's own rectangle, below the title.
-        const int titleHeight =
-            option->rect.top() > 0
-                ? -kFusionFrameMargin
-                : std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget), option->fontMetrics.height());
+        const int titleHeight = option->rect.top() > 0
+            ? -kFusionFrameMargin
+            : std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget),
+                       option->fontMetrics.height());
         const QRect frame = option->rect.adjusted(1, titleHeight + kFusionFrameMargin, 0, 0);
         strokeRounded(painter, outlineColour(ground.darker(kFusionOutlineDarker), {ground}), pixelEdge(frame),
                       2);
