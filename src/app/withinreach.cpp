@@ -59,15 +59,16 @@ void bringIntoView(QAbstractScrollArea* area, QWidget* control)
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() + dy);
 }
 
-// Once the events in hand are handled: a window just loaded sets its scroll
-// bars' range by them. One that flowed anew asks for layouts as they are
-// handled, so it waits for those too (later).
+// At once, and again once the events in hand are handled: a window just
+// loaded sets its scroll bars' range by them, and one that flowed anew asks
+// for layouts as they are handled, so it waits for those too (later).
 void bringLater(QAbstractScrollArea* area, QWidget* control, bool later = false)
 {
     const auto bring = [area, control = QPointer<QWidget>(control)] {
         if (control && control->isVisible() && area->viewport()->isAncestorOf(control))
             bringIntoView(area, control);
     };
+    bring();
     if (later)
         QTimer::singleShot(0, area,
                            [area, bring] { QMetaObject::invokeMethod(area, bring, Qt::QueuedConnection); });

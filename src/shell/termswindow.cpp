@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 
 namespace numbrook {
 namespace {
@@ -96,6 +97,15 @@ void TermsWindow::formLoad()
     // whose windows fill the screen by default (a browser page) stretch the
     // terms over the whole page.
     setVisible(true);
+    // Where the system draws the frame itself and knows it now (a browser
+    // page), the frame too stays within the screen's width.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (width() + frame.left() + frame.right() > room.width() &&
+        room.width() > frame.left() + frame.right()) {
+        shown.setWidth(room.width() - frame.left() - frame.right());
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, shown,
+                                        room.adjusted(frame.left(), titleBar, -frame.right(), 0)));
+    }
     // The terms have the focus from the start. A system that activates the
     // window before its controls show (a browser page) gives it elsewhere.
     if (focusWidget() != m_termsText)

@@ -64,7 +64,9 @@ QSize roomFor(const QWidget* window)
     QSize need = window->isMaximized() || window->isFullScreen() ? QSize() : window->size();
     for (const QAbstractScrollArea* area : window->findChildren<QAbstractScrollArea*>()) {
         const QSize content = contentNeed(area);
-        if (content.isEmpty() || !area->isVisible() || !isOutermostScrollArea(area, window))
+        // A window that flows needs a height and no width of its own.
+        if ((content.width() <= 0 && content.height() <= 0) || !area->isVisible() ||
+            !isOutermostScrollArea(area, window))
             continue;
         QSize around = window->size() - area->viewport()->size();
         if (area->verticalScrollBar()->isVisible())

@@ -267,9 +267,10 @@ bool mirrorIsOn()
 
 // Qt's mirror places a control's element where the control stands when it
 // shows, and never again (Qt 6.8.2). A window that flows anew as its room
-// changes moves controls that are on show: once the events in hand are
-// handled, every window whose controls moved shows its tree to the mirror
-// again, which places each element where its control now stands.
+// changes, or scrolls, moves controls that are on show: each control that
+// moves shows itself and what it holds to the mirror again at once, which
+// places each element where its control now stands before the page is
+// looked at or tapped again.
 class MirrorPlaces final : public QObject {
 public:
     using QObject::QObject;
@@ -280,30 +281,19 @@ protected:
         if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && mirrorIsOn())
             if (auto* widget = qobject_cast<QWidget*>(watched);
                 widget && !widget->isWindow() && widget->isVisible())
-                placeLater(widget->window());
+                place(QAccessible::queryAccessibleInterface(widget));
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    void placeLater(QWidget* window)
+    static void place(QAccessibleInterface* accessible)
     {
-        if (m_moved.contains(window))
+        if (!accessible || !onShow(accessible))
             return;
-        m_moved.append(window);
-        if (m_moved.size() == 1)
-            QMetaObject::invokeMethod(this, &MirrorPlaces::place, Qt::QueuedConnection);
+        QAccessibleEvent shown(accessible, QAccessible::ObjectShow);
+        forwardToQtBridge(&shown);
+        showTree(accessible);
     }
-
-    void place()
-    {
-        const QList<QPointer<QWidget>> moved = std::exchange(m_moved, {});
-        for (const QPointer<QWidget>& window : moved) {
-            if (window && window->isVisible())
-                showTree(QAccessible::queryAccessibleInterface(window));
-        }
-    }
-
-    QList<QPointer<QWidget>> m_moved;
 };
 
 } // namespace

@@ -164,11 +164,12 @@ var numbrookBrowser = (function () {
     });
   }
 
-  // Whether a finger is the pointer: the browser's word for a touch screen
-  // that is the main way in (Qt's page counts a touch screen everywhere).
+  // Whether a finger may be the pointer: a phone's or a tablet's screen, or
+  // a laptop's touch screen beside its touchpad (Qt's page counts a touch
+  // screen everywhere).
   function pointsByTouch() {
     try {
-      return window.matchMedia('(pointer: coarse)').matches;
+      return window.matchMedia('(any-pointer: coarse)').matches;
     } catch (e) {
       return false;
     }
