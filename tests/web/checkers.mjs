@@ -175,3 +175,33 @@ export async function lighthouseScores(url, check) {
   console.log(`     Lighthouse accessibility: ${scores.join('; ')}`);
   await close();
 }
+
+// The page's first view on a phone, as Lighthouse measures it (its mobile
+// run: a slow 4G network and a slowed processor, simulated), with the page
+// served as the README's nginx lines serve it, brotli copies and all: 1.0
+// for accessibility, best practices and search engines, and the layout
+// shift at most 0.05. The performance score is printed against its aim of
+// 0.9: Lighthouse takes the processor's time from the machine it runs on,
+// so the score moves with the load of the machine that runs the tests.
+export async function lighthouseFirstView(base, check) {
+  const {page, close} = await openBrowser('en-US');
+  const categories = ['performance', 'accessibility', 'best-practices', 'seo'];
+  const result = await navigation(page, `${base}numbrook.html`,
+                                  {config: {extends: 'lighthouse:default', settings: {onlyCategories: categories}}});
+  const {lhr} = result;
+  const score = (id) => lhr.categories[id].score;
+  const failing = (id) => lhr.categories[id].auditRefs.map((ref) => lhr.audits[ref.id])
+    .filter((audit) => audit.score !== null && audit.score < 1 && audit.scoreDisplayMode !== 'informative')
+    .map((audit) => audit.id).join(', ');
+  const shift = lhr.audits['cumulative-layout-shift'].numericValue;
+  console.log(`     Lighthouse mobile: ${categories.map((id) => `${id} ${score(id)}`).join(', ')}; ` +
+              `layout shift ${shift.toFixed(3)}, speed index ${lhr.audits['speed-index'].displayValue}, ` +
+              `largest paint ${lhr.audits['largest-contentful-paint'].displayValue}`);
+  check('Lighthouse mobile, served by nginx: the layout shift of the first view is 0.05 or less', shift <= 0.05,
+        shift.toFixed(3));
+  console.log(`     Lighthouse mobile performance ${score('performance')} against an aim of 0.9` +
+              (score('performance') < 0.9 ? `; short in ${failing('performance')}` : ''));
+  for (const id of ['accessibility', 'best-practices', 'seo'])
+    check(`Lighthouse mobile, served by nginx: ${id} 1.0`, score(id) === 1, `${score(id)}: ${failing(id)}`);
+  await close();
+}

@@ -78,6 +78,32 @@ async function readerReaches(page, names) {
   return faults;
 }
 
+// What keeps a phone's page from fitting its screen as it stands: a
+// sideways scroll, the page shrunk below scale 1, a control of the windows
+// on show reaching past the width. Empty where it fits.
+function fitsTheWidth(page, where) {
+  return page.evaluate((where, touch) => {
+    const faults = [];
+    const width = window.innerWidth;
+    if (document.documentElement.scrollWidth > width)
+      faults.push(`${where}: the page scrolls sideways, ${document.documentElement.scrollWidth} wide in ${width}`);
+    if (Math.abs(window.visualViewport.scale - 1) > 0.01)
+      faults.push(`${where}: shown at scale ${window.visualViewport.scale}`);
+    const qtRoot = document.getElementById('qt-shadow-container').shadowRoot;
+    for (const element of qtRoot.querySelectorAll('[id]')) {
+      if (element.closest('[aria-hidden="true"]'))
+        continue;
+      const r = element.getBoundingClientRect();
+      if (r.width === 0 || r.height === 0 || !/\.(cmd|Command|Option|txt|Text|lbl|Label|Frame|mnu|Picture)/.test(element.id))
+        continue;
+      const name = element.id.split('.').pop();
+      if (r.left < -1 || r.right > width + 1)
+        faults.push(`${where}: ${name} at ${Math.round(r.left)}..${Math.round(r.right)} in a width of ${width}`);
+    }
+    return faults;
+  }, where);
+}
+
 // Whether the control stands in sight as the page is, without a pan.
 async function inSight(page, name) {
   const at = await controlCentre(page, name, false);
@@ -151,12 +177,19 @@ export async function withinReach(url, check, save) {
     const {page, cdp, close} = await open(url, screen);
     const errors = [];
     page.on('pageerror', (error) => errors.push(String(error)));
+    const fitting = [];
+    const fits = async (where) => {
+      if (screen.phone)
+        fitting.push(...await fitsTheWidth(page, where));
+    };
+    await fits('the terms');
     const faults = await readerReaches(page, terms);
     await tap(page, 'Option1');
     await tap(page, 'Command1');
     await settled(page);
     await tap(page, 'mnuStart');
     await settled(page);
+    await fits('the drill');
 
     if (screen.phone && screen.height > screen.width) {
       const across = [];
@@ -181,6 +214,7 @@ export async function withinReach(url, check, save) {
     const nextShown = await inSight(page, 'cmdNext');
     check(`${screen.name}: the keyboard's focus is brought into sight, in the box and on "Next Problem"`,
           boxShown && nextShown, `box ${boxShown}, Next Problem ${nextShown}`);
+    await fits('the drill in test mode');
     faults.push(...await readerReaches(page, drill));
     if (!screen.phone)
       save(`reach-${screen.name.replace(/\W+/g, '-')}.png`, await settled(page));
@@ -189,13 +223,18 @@ export async function withinReach(url, check, save) {
     await settled(page);
     await tap(page, 'mnuHelp');
     await settled(page);
+    await fits('the general help');
     faults.push(...await readerReaches(page, generalHelp));
     await tap(page, 'mnuExit');
     await settled(page);
     await tap(page, 'mnuAbourt');
     await settled(page);
+    await fits('the About box');
     faults.push(...await readerReaches(page, about));
     await tap(page, 'cmdOK');
+    if (screen.phone)
+      check(`${screen.name}: nothing scrolls sideways, the scale is 1, and every control of every window lies ` +
+            'within the width', fitting.length === 0, fitting.join('; '));
     check(`${screen.name}: every control of the terms, the drill in test mode, the help and the About box ` +
           'comes into sight over the program\'s picture as a screen reader moves to it', faults.length === 0,
           faults.join('; '));

@@ -19,7 +19,7 @@ import {windowsComeAndGo} from './mirror.mjs';
 import {withinReach} from './reach.mjs';
 import {highContrast} from './contrast.mjs';
 import {offline, roundAnswers, screenReaderRound, touchRounds} from './school.mjs';
-import {checkersPass, lighthouseScores} from './checkers.mjs';
+import {checkersPass, lighthouseFirstView, lighthouseScores} from './checkers.mjs';
 import {checkEncodings, readmeGivesTheLines, serveWithApache, serveWithNginx} from './servers.mjs';
 
 const [url, dataDir, shots, webDir] = process.argv.slice(2);
@@ -330,6 +330,8 @@ try {
   for (const [name, serve] of [['nginx', serveWithNginx], ['Apache', serveWithApache]]) {
     const probe = await serve(webDir);
     await checkEncodings(probe.base, webDir, (what, ...rest) => check(`${name}: ${what}`, ...rest));
+    if (name === 'nginx')
+      await lighthouseFirstView(probe.base, check);
     await probe.close();
     await offline(webDir, check, roundFromTheStart, {serve, where: `served by ${name}`, encoding: 'br'});
   }
