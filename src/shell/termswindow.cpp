@@ -97,10 +97,11 @@ void TermsWindow::formLoad()
     // whose windows fill the screen by default (a browser page) stretch the
     // terms over the whole page.
     setVisible(true);
-    // Where the system draws the frame itself and knows it now (a browser
-    // page), the frame too stays within the screen's width.
+    // On a screen narrower than the design (a phone), where the terms take
+    // the screen's whole width, their frame too stays within it, where the
+    // system knows the frame by now (a browser page draws it itself).
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (width() + frame.left() + frame.right() > room.width() &&
+    if (room.width() < kDesignClientSize.width() && width() + frame.left() + frame.right() > room.width() &&
         room.width() > frame.left() + frame.right()) {
         shown.setWidth(room.width() - frame.left() - frame.right());
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, shown,
