@@ -1,6 +1,7 @@
 // High contrast: while the system asks for it, every window draws with the
 // system's colours in place of its design's, at once and in every open
 // window; once it no longer asks, every colour is exactly the design's again.
+#include "contrastratio.h"
 #include "controls.h"
 #include "programfixture.h"
 
@@ -276,20 +277,6 @@ QStringList applicationSnapshot()
     lines << QString::number(palette.resolveMask())
           << QString::number(QCoreApplication::testAttribute(Qt::AA_SetPalette));
     return lines;
-}
-
-// The contrast ratio of two colours, as WCAG reckons it.
-double contrastRatio(const QColor& a, const QColor& b)
-{
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a) + 0.05;
-    const double lb = luminance(b) + 0.05;
-    return la > lb ? la / lb : lb / la;
 }
 
 } // namespace
